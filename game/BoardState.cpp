@@ -7,7 +7,7 @@
 namespace quintumble {
 namespace {
 
-template <typename Board> auto cells(Board& board, Group group) {
+template <typename Board> auto cellsOf(Board& board, Group group) {
     using Cell = std::conditional_t<std::is_const_v<Board>, const std::int32_t, std::int32_t>;
     switch (group) {
     case Group::Roll:
@@ -31,7 +31,7 @@ template <typename Board> auto cells(Board& board, Group group) {
 }
 
 template <typename Board> auto& cellOf(Board& board, Place place) {
-    auto group = cells(board, place.group);
+    auto group = cellsOf(board, place.group);
     if (place.index < 1 || static_cast<std::size_t>(place.index) > group.size())
         throw std::out_of_range("no such slot");
     return group[static_cast<std::size_t>(place.index - 1)];
@@ -57,12 +57,36 @@ template <typename Board> auto& scoreOf(Board& board, int row) {
 
 } // namespace
 
-std::int32_t& BoardState::cell(Place place) { return cellOf(*this, place); }
-std::int32_t BoardState::cell(Place place) const { return cellOf(*this, place); }
-std::int32_t& BoardState::score(int row) { return scoreOf(*this, row); }
-std::int32_t BoardState::score(int row) const { return scoreOf(*this, row); }
+std::int32_t& BoardState::cell(Place place) {
+    return cellOf(*this, place);
+}
+std::int32_t BoardState::cell(Place place) const {
+    return cellOf(*this, place);
+}
+std::span<std::int32_t> BoardState::cells(Group group) {
+    return cellsOf(*this, group);
+}
+std::span<const std::int32_t> BoardState::cells(Group group) const {
+    return cellsOf(*this, group);
+}
+std::int32_t& BoardState::score(int row) {
+    return scoreOf(*this, row);
+}
+std::int32_t BoardState::score(int row) const {
+    return scoreOf(*this, row);
+}
 
-std::string plainFace(std::int32_t value) { return "dice" + std::to_string(value) + ".bmp"; }
-std::string selectedFace(std::int32_t value) { return "dice" + std::to_string(value) + "sel.bmp"; }
+std::string controlName(Place place) {
+    static constexpr std::array<const char*, 8> kPrefix = {
+        "imgRoll", "imgStr", "imgFull", "imgFive", "imgFour", "imgThree", "imgRun", "imgEnd"};
+    return kPrefix.at(static_cast<std::size_t>(place.group)) + std::to_string(place.index);
+}
+
+std::string plainFace(std::int32_t value) {
+    return "dice" + std::to_string(value) + ".bmp";
+}
+std::string selectedFace(std::int32_t value) {
+    return "dice" + std::to_string(value) + "sel.bmp";
+}
 
 } // namespace quintumble

@@ -4,17 +4,27 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace quintumble {
 
 // Every die place belongs to one group: the five rolled dice, the six scoring
 // rows in scoring order, or the "Use At End" pile.
-enum class Group : std::uint8_t { Roll, Straight, FullHouse, FiveKind, FourKind, ThreeKind, Run, End };
+enum class Group : std::uint8_t {
+    Roll,
+    Straight,
+    FullHouse,
+    FiveKind,
+    FourKind,
+    ThreeKind,
+    Run,
+    End
+};
 
 inline constexpr int kRowCount = 6;
-inline constexpr std::array<Group, kRowCount> kRows = {Group::Straight, Group::FullHouse,
-                                                       Group::FiveKind, Group::FourKind,
+inline constexpr std::array<Group, kRowCount> kRows = {Group::Straight,  Group::FullHouse,
+                                                       Group::FiveKind,  Group::FourKind,
                                                        Group::ThreeKind, Group::Run};
 
 constexpr int slotCount(Group group) {
@@ -34,10 +44,14 @@ constexpr int slotCount(Group group) {
     return 0;
 }
 
-constexpr bool isRow(Group group) { return group != Group::Roll && group != Group::End; }
+constexpr bool isRow(Group group) {
+    return group != Group::Roll && group != Group::End;
+}
 
 // Row number 0..5 of a scoring row, in scoring order.
-constexpr int rowNumber(Group row) { return static_cast<int>(row) - 1; }
+constexpr int rowNumber(Group row) {
+    return static_cast<int>(row) - 1;
+}
 
 // One of the 33 die places: a group and a slot number counted from 1.
 struct Place {
@@ -70,14 +84,23 @@ struct BoardState {
     std::optional<Place> handImage; // the picture of that same place
     std::int32_t soundsOn = 1;
 
+    friend bool operator==(const BoardState&, const BoardState&) = default;
+
     // The die-value cell of a place; throws std::out_of_range for a slot that does not exist.
     std::int32_t& cell(Place place);
     std::int32_t cell(Place place) const;
+
+    // The cells of a whole group, slot 1 first.
+    std::span<std::int32_t> cells(Group group);
+    std::span<const std::int32_t> cells(Group group) const;
 
     // The score field of row 0..5.
     std::int32_t& score(int row);
     std::int32_t score(int row) const;
 };
+
+// The name of the picture control that shows a place, such as "imgFull4".
+std::string controlName(Place place);
 
 // Names of the face files read from the working directory.
 inline const std::string kEmptyFace = "emptysquare.bmp";

@@ -8,7 +8,7 @@ namespace quintumble {
 // The game's own 64-bit linear congruential generator. Its output must match
 // bit for bit: the dice a player sees for a given second depend on it.
 class DiceGenerator {
-public:
+  public:
     static constexpr std::uint64_t kMultiplier = 0x0000015A00004E35ULL;
 
     void seed(std::uint32_t seed) { state_ = seed; }
@@ -28,7 +28,7 @@ public:
 
     std::uint64_t state() const { return state_; }
 
-private:
+  private:
     std::uint64_t state_ = 0;
 };
 

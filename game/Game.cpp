@@ -16,10 +16,14 @@ bool ascending(Slots s) {
            s.end();
 }
 
-bool allEqual(Slots s) { return std::adjacent_find(s.begin(), s.end(), std::not_equal_to{}) == s.end(); }
+bool allEqual(Slots s) {
+    return std::adjacent_find(s.begin(), s.end(), std::not_equal_to{}) == s.end();
+}
 
 // Three equal dice in slots 1 to 3 and two in slots 4 and 5; five equal dice count too.
-bool fullHouse(Slots s) { return allEqual(s.first(3)) && s[3] == s[4]; }
+bool fullHouse(Slots s) {
+    return allEqual(s.first(3)) && s[3] == s[4];
+}
 
 // One scoring row. The guard lists the slots (as bits 1 << slot) that must hold a die.
 struct RowRule {
@@ -45,21 +49,22 @@ const std::array<RowRule, kRowCount> kRowRules = {{
     {Group::Run, ascending, slots({1, 2, 3}), 30},
 }};
 
-std::span<const std::int32_t> rowSlots(const BoardState& board, Group group) {
-    const std::int32_t& first = board.cell(Place{group, 1});
-    return {&first, static_cast<std::size_t>(slotCount(group))};
+bool isDie(std::int32_t value) {
+    return value >= 1 && value <= 6;
 }
-
-bool isDie(std::int32_t value) { return value >= 1 && value <= 6; }
 
 } // namespace
 
-std::int64_t SystemClock::secondsSinceEpoch() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemClock::secondsSinceEpoch() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 Game::Game(BoardView& view, SoundRequests& sounds, ScoreFile& scoreFile, Clock& clock)
     : view_(view), sounds_(sounds), scoreFile_(scoreFile), clock_(clock) {}
 
-void Game::FormCreate() { scoreFile_.ReadHighScoreFile(board_.highScore); }
+void Game::FormCreate() {
+    scoreFile_.ReadHighScoreFile(board_.highScore);
+}
 
 void Game::fileNewGameClick() {
     for (Group row : kRows)
@@ -139,8 +144,12 @@ void Game::drawDie(Place place, int mode) {
         view_.showFace(place, selectedFace(value));
 }
 
-void Game::DrawRollDie(int n, int mode) { drawDie(Place{Group::Roll, n}, mode); }
-void Game::DrawEndDie(int n, int mode) { drawDie(Place{Group::End, n}, mode); }
+void Game::DrawRollDie(int n, int mode) {
+    drawDie(Place{Group::Roll, n}, mode);
+}
+void Game::DrawEndDie(int n, int mode) {
+    drawDie(Place{Group::End, n}, mode);
+}
 
 void Game::take(Place source) {
     if (board_.cell(source) == 0)
@@ -174,9 +183,13 @@ void Game::drop(Place target) {
     board_.cell(*board_.handCell) = 0;
 }
 
-void Game::imgRollClick(int n) { take(Place{Group::Roll, n}); }
+void Game::imgRollClick(int n) {
+    take(Place{Group::Roll, n});
+}
 
-void Game::imgRowClick(Group row, int slot) { drop(Place{row, slot}); }
+void Game::imgRowClick(Group row, int slot) {
+    drop(Place{row, slot});
+}
 
 void Game::imgEndClick(int n) {
     const Place place{Group::End, n};
@@ -202,7 +215,7 @@ void Game::placeClick(Place place) {
 
 void Game::figureRow(int row) {
     const RowRule& rule = kRowRules[static_cast<std::size_t>(row)];
-    const Slots s = rowSlots(board_, rule.group);
+    const Slots s = board_.cells(rule.group);
     if (!rule.shape(s)) {
         board_.score(row) = 0;
         view_.setScoreText(row, "0");

@@ -11,7 +11,7 @@ namespace quintumble {
 // view as it goes, so a face file that fails to load leaves the earlier steps done
 // and the later ones undone: the exception simply passes through.
 class Game {
-public:
+  public:
     Game(BoardView& view, SoundRequests& sounds, ScoreFile& scoreFile, Clock& clock);
 
     const BoardState& board() const { return board_; }
@@ -36,7 +36,7 @@ public:
     void DrawEndDie(int n, int mode);
     void PutHandInSlot(Place target);
 
-private:
+  private:
     void drawDie(Place place, int mode);
     void take(Place source);
     void drop(Place target);

@@ -12,7 +12,7 @@
 namespace quintumble {
 
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
     // Loads a face file into a die place, anew on every call. On failure it throws
     // an exception carrying the message for the player and the place keeps its picture.
@@ -32,14 +32,14 @@ public:
 };
 
 class SoundRequests {
-public:
+  public:
     virtual ~SoundRequests() = default;
     virtual void PlayRollSound() = 0;
     virtual void PlayDropSound() = 0;
 };
 
 class ScoreFile {
-public:
+  public:
     virtual ~ScoreFile() = default;
     // Sets highScore from the file, or leaves it as it is.
     virtual void ReadHighScoreFile(std::int32_t& highScore) = 0;
@@ -47,14 +47,14 @@ public:
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Whole seconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t secondsSinceEpoch() = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t secondsSinceEpoch() override;
 };
 

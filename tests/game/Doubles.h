@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Test doubles for the rules: a board view that records every call and keeps
+// the face each place shows, sounds and a score file that record their use,
+// and a clock that reads whatever the test sets.
+
+#include "Game.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quintumble::test {
+
+inline constexpr const char* kBuiltInPicture = "(built-in empty slot)";
+
+class RecordingView : public BoardView {
+  public:
+    std::vector<std::string> log;
+    std::map<std::string, std::string> faces; // control name -> face file shown
+    std::set<std::string> missingFiles;       // loads of these fail like an unreadable file
+    std::map<int, bool> checkVisible;
+    std::map<int, std::string> scoreText;
+    bool totalCaptionVisible = false;
+    std::string totalText;
+    std::string pileHeading = "Use At End";
+    bool rollEnabled = false;
+    bool figureEnabled = false;
+    bool figurePromptVisible = false;
+    bool soundsMenuChecked = true;
+
+    std::string face(Place place) const {
+        auto it = faces.find(controlName(place));
+        return it == faces.end() ? kBuiltInPicture : it->second;
+    }
+
+    void showFace(Place place, const std::string& file) override {
+        log.push_back("face " + controlName(place) + " " + file);
+        if (missingFiles.count(file) != 0)
+            throw std::runtime_error("Cannot open file " + file);
+        faces[controlName(place)] = file;
+    }
+    void setCheckVisible(int row, bool visible) override {
+        log.push_back("check " + std::to_string(row) + (visible ? " shown" : " hidden"));
+        checkVisible[row] = visible;
+    }
+    void setScoreText(int row, const std::string& text) override {
+        log.push_back("score " + std::to_string(row) + " '" + text + "'");
+        scoreText[row] = text;
+    }
+    void setTotalCaptionVisible(bool visible) override {
+        log.push_back(std::string("total caption ") + (visible ? "shown" : "hidden"));
+        totalCaptionVisible = visible;
+    }
+    void setTotalText(const std::string& text) override {
+        log.push_back("total '" + text + "'");
+        totalText = text;
+    }
+    void setPileHeading(const std::string& text) override {
+        log.push_back("pile heading '" + text + "'");
+        pileHeading = text;
+    }
+    void setRollEnabled(bool enabled) override {
+        log.push_back(std::string("roll ") + (enabled ? "enabled" : "disabled"));
+        rollEnabled = enabled;
+    }
+    void setFigureEnabled(bool enabled) override {
+        log.push_back(std::string("figure ") + (enabled ? "enabled" : "disabled"));
+        figureEnabled = enabled;
+    }
+    void setFigurePromptVisible(bool visible) override {
+        log.push_back(std::string("prompt ") + (visible ? "shown" : "hidden"));
+        figurePromptVisible = visible;
+    }
+    bool soundsChecked() const override { return soundsMenuChecked; }
+    void setSoundsChecked(bool checked) override {
+        log.push_back(std::string("sounds menu ") + (checked ? "checked" : "unchecked"));
+        soundsMenuChecked = checked;
+    }
+    void showNewHighScore() override { log.push_back("message new high score"); }
+};
+
+// Sound requests go into the same log as the view, so their place in the order shows.
+class RecordingSounds : public SoundRequests {
+  public:
+    explicit RecordingSounds(std::vector<std::string>& log) : log_(log) {}
+    void PlayRollSound() override { log_.push_back("sound roll"); }
+    void PlayDropSound() override { log_.push_back("sound drop"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The file as one optional number; a read of a missing file keeps the value.
+class MemoryScoreFile : public ScoreFile {
+  public:
+    explicit MemoryScoreFile(std::vector<std::string>& log) : log_(log) {}
+    std::optional<std::int32_t> content;
+    void ReadHighScoreFile(std::int32_t& highScore) override {
+        log_.push_back("read high score");
+        if (content)
+            highScore = *content;
+    }
+    void WriteHighScoreFile(std::int32_t total) override {
+        log_.push_back("write high score " + std::to_string(total));
+        content = total;
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class FixedClock : public Clock {
+  public:
+    std::int64_t now = 0;
+    std::int64_t secondsSinceEpoch() override { return now; }
+};
+
+// A game wired to the doubles.
+struct Table {
+    RecordingView view;
+    RecordingSounds sounds{view.log};
+    MemoryScoreFile file{view.log};
+    FixedClock clock;
+    Game game{view, sounds, file, clock};
+
+    BoardState& board() { return game.board(); }
+    std::int32_t& cell(Group group, int index) { return game.board().cell(Place{group, index}); }
+    void clearLog() { view.log.clear(); }
+};
+
+} // namespace quintumble::test
