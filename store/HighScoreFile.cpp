@@ -1,1 +1,257 @@
 // SPDX-License-Identifier: MIT
+#include "HighScoreFile.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <locale>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace quintumble {
+
+namespace {
+
+bool isBlank(std::streambuf::int_type ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+bool isDigit(std::streambuf::int_type ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// Skips blanks; returns the first other character without taking it, or eof.
+std::streambuf::int_type skipBlanks(std::streambuf& buffer) {
+    auto ch = buffer.sgetc();
+    while (isBlank(ch)) {
+        ch = buffer.snextc();
+    }
+    return ch;
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
+    ~Descriptor() { reset(); }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset() {
+        if (fd_ >= 0) {
+            ::close(std::exchange(fd_, -1));
+        }
+    }
+    // Closes now and tells whether the close went well: on some file systems a
+    // failed write shows up only here.
+    bool closeChecked() {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// The folder that holds path, for syncing the rename.
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name for the new file next to the old one. It only has to be unlikely to be
+// taken: O_EXCL makes the creation itself safe, and a taken name is retried.
+std::string temporaryName(const std::string& path, unsigned attempt) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t mix = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                        static_cast<std::uint64_t>(now.tv_nsec) ^
+                        (static_cast<std::uint64_t>(now.tv_sec) << 20) ^ attempt;
+    // splitmix64 finaliser, so that neighbouring attempts give unrelated names.
+    mix += 0x9e3779b97f4a7c15ULL;
+    mix = (mix ^ (mix >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mix = (mix ^ (mix >> 27)) * 0x94d049bb133111ebULL;
+    mix ^= mix >> 31;
+    static constexpr char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = path + ".";
+    for (int i = 0; i < 6; ++i) {
+        name += alphabet[mix % (sizeof alphabet - 1)];
+        mix /= sizeof alphabet - 1;
+    }
+    return name;
+}
+
+} // namespace
+
+std::optional<std::int32_t> parseHighScore(std::istream& in) {
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good()) {
+        return std::nullopt;
+    }
+    // The file buffer throws when read(2) fails (a directory under the name, an
+    // I/O error); that is a read that found nothing.
+    try {
+        auto ch = skipBlanks(*buffer);
+        bool negative = false;
+        if (ch == '-' || ch == '+') {
+            negative = ch == '-';
+            buffer->sbumpc();
+            ch = skipBlanks(*buffer);
+        }
+        // The magnitude is checked at every digit, so an endless run of digits
+        // is not read past the point where it leaves the range.
+        const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
+        std::uint32_t magnitude = 0;
+        bool anyDigit = false;
+        while (isDigit(ch)) {
+            const auto digit = static_cast<std::uint32_t>(ch - '0');
+            if (magnitude > (limit - digit) / 10) {
+                return std::nullopt;
+            }
+            magnitude = magnitude * 10 + digit;
+            anyDigit = true;
+            ch = buffer->snextc();
+        }
+        if (std::streambuf::traits_type::eq_int_type(ch, std::streambuf::traits_type::eof())) {
+            in.setstate(std::ios::eofbit);
+        }
+        if (!anyDigit) {
+            return std::nullopt;
+        }
+        if (negative) {
+            // -2147483648 has no positive counterpart, so negate in 64 bits.
+            return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+        }
+        return static_cast<std::int32_t>(magnitude);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+HighScoreFile::HighScoreFile(std::string path) : path_(std::move(path)), out_(&outBuffer_) {
+    // The text is plain digits whatever locale the program runs in.
+    out_.imbue(std::locale::classic());
+}
+
+void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
+    try {
+        // What the last operation left in the stream's state must not decide this one.
+        in_.clear();
+        in_.open(path_, std::ios::in);
+        if (!in_.is_open()) {
+            in_.clear();
+            return;
+        }
+        if (const auto value = parseHighScore(in_)) {
+            highScore = *value;
+        }
+        in_.close();
+        in_.clear();
+    } catch (...) {
+        // A failure of any kind is a read that found nothing.
+        in_.clear();
+    }
+}
+
+// A symbolic link named like the file is read through like any file, but it is
+// never written: replacing it would turn the link into a plain file behind the
+// back of whoever made it, and writing through it would let a link send the
+// game's writes to any file the player may change. Such a write is skipped
+// just like one to a read-only file, and the link and its target stay as they are.
+void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
+    // Once created, the new file is removed on every way out but a successful rename.
+    std::string temporary;
+    bool created = false;
+    try {
+        // The same question the game has always asked: may this file be opened
+        // for writing? Asking it with a real open gives the kernel's own answer
+        // (permissions, ACLs, read-only mounts, root). No O_TRUNC: the content is
+        // only replaced once the new one is safely on disk. O_NOFOLLOW turns
+        // away a link, O_NONBLOCK keeps a fifo from stalling the game.
+        bool existing = false;
+        struct stat old {};
+        {
+            Descriptor probe(
+                ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (probe.valid()) {
+                if (::fstat(probe.get(), &old) != 0 || !S_ISREG(old.st_mode)) {
+                    return;
+                }
+                existing = true;
+            } else if (errno != ENOENT) {
+                return;
+            }
+        }
+
+        Descriptor fd;
+        for (int tries = 0; tries < 100 && !fd.valid(); ++tries) {
+            temporary = temporaryName(path_, attempt_++);
+            // 0666 lets the kernel apply the umask (or the folder's default ACL)
+            // exactly as it would for the file itself.
+            fd = Descriptor(::open(temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!fd.valid() && errno != EEXIST) {
+                return; // the folder cannot be written: nothing was created
+            }
+        }
+        if (!fd.valid()) {
+            return;
+        }
+        created = true;
+
+        bool ok = true;
+        if (existing) {
+            // Another player's file stays theirs when we are allowed to say so;
+            // the owner is set before the mode because a change of owner clears
+            // the set-id bits.
+            if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+                // Only root may give a file away; otherwise the new file stays ours.
+            }
+            ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+        }
+        if (ok) {
+            out_.clear();
+            outBuffer_.attach(fd.get());
+            out_ << total;
+            out_.flush();
+            ok = !out_.fail();
+            outBuffer_.detach();
+            out_.clear();
+        }
+        ok = ok && ::fsync(fd.get()) == 0;
+        ok = fd.closeChecked() && ok;
+        ok = ok && ::rename(temporary.c_str(), path_.c_str()) == 0;
+        if (!ok) {
+            ::unlink(temporary.c_str());
+            return;
+        }
+        created = false;
+
+        // Make the rename itself survive a crash; the content is already safe,
+        // so a folder that cannot be synced changes nothing.
+        Descriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.valid()) {
+            ::fsync(folder.get());
+        }
+    } catch (...) {
+        outBuffer_.detach();
+        out_.clear();
+        if (created) {
+            ::unlink(temporary.c_str());
+        }
+    }
+}
+
+} // namespace quintumble

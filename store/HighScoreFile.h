@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DescriptorBuffer.h"
+
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quintumble {
+
+// The best total, kept between runs in a one-number text file. Failures are
+// silent by design: a read that finds nothing usable keeps the value it was
+// given, a write that cannot be done leaves the file as it was.
+//
+// The store owns one input and one output stream for its whole life; every
+// operation opens the file, does its one thing and closes it again, so the file
+// is never held open between operations and other programs may change it.
+class HighScoreFile {
+  public:
+    // A relative path is resolved against the working directory at each open.
+    explicit HighScoreFile(std::string path = "technical.dat");
+    HighScoreFile(const HighScoreFile&) = delete;
+    HighScoreFile& operator=(const HighScoreFile&) = delete;
+
+    // Sets highScore from the file or leaves it unchanged. Never throws.
+    void ReadHighScoreFile(std::int32_t& highScore);
+
+    // Replaces the file's content with the decimal text of total, atomically:
+    // the new text goes to a fresh file in the same folder that is then renamed
+    // over the old one, so a write that fails part-way keeps the previous best.
+    // Nothing is written when the existing file could not be opened for writing
+    // by this process, when it is not a regular file (a directory, a device),
+    // when it is a symbolic link (see the .cpp), or when the folder cannot be
+    // written. Never throws.
+    void WriteHighScoreFile(std::int32_t total);
+
+  private:
+    std::string path_;
+    std::ifstream in_;
+    DescriptorBuffer outBuffer_;
+    std::ostream out_;
+    unsigned attempt_ = 0;
+};
+
+// The read rule on a stream: white space, an optional sign with optional white
+// space after it, then decimal digits up to the first other character. Returns
+// nothing when no digit follows or the value leaves the signed 32-bit range;
+// it stops reading as soon as the value is out of range.
+std::optional<std::int32_t> parseHighScore(std::istream& in);
+
+} // namespace quintumble

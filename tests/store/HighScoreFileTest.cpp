@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+// The high score file on a real file system: every test runs in a fresh folder
+// of its own, which is also the working directory, so the default relative
+// name "technical.dat" is what gets opened.
+
+#include "HighScoreFile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quintumble {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr std::int32_t kPrevious = 5; // a value no read in these tests produces by accident
+constexpr uid_t kNobody = 65534;
+
+class HighScoreFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quintumble-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_);
+        // A mask unlike the usual 022, so the mode of a new file shows where it came from.
+        previousMask_ = ::umask(0002);
+    }
+
+    void TearDown() override {
+        ::umask(previousMask_);
+        fs::current_path(previousFolder_);
+        // Tests lock folders; open them again so that everything can be removed.
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored)) {
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
+                ::chmod(entry.path().c_str(), 0700);
+            }
+        }
+        ::chmod(folder_.c_str(), 0700);
+        fs::remove_all(folder_, ignored);
+    }
+
+    static void put(const std::string& name, const std::string& content) {
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out << content;
+        ASSERT_TRUE(out.good()) << name;
+    }
+
+    static std::string contentOf(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static mode_t modeOf(const std::string& name) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(name.c_str(), &info), 0) << name;
+        return info.st_mode & 07777;
+    }
+
+    // The names in a folder, to see that a write left no file of its own behind.
+    static std::set<std::string> namesIn(const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    struct ChildLimits {
+        bool unprivileged = false; // as root, drop to nobody: permissions then apply
+        bool noFileSize = false;   // RLIMIT_FSIZE 0: every write(2) fails with EFBIG
+    };
+
+    // Runs body in a forked child under the given limits and returns its exit
+    // status; the parent, which keeps its privileges, checks the outcome.
+    static int inChild(ChildLimits limits, const std::function<void()>& body) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (limits.noFileSize) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit none{0, 0};
+                if (::setrlimit(RLIMIT_FSIZE, &none) != 0) {
+                    ::_exit(90);
+                }
+            }
+            if (limits.unprivileged && ::geteuid() == 0) {
+                if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                    ::setresuid(kNobody, kNobody, kNobody) != 0 || ::geteuid() == 0) {
+                    ::_exit(91);
+                }
+            }
+            body();
+            ::_exit(0);
+        }
+        int status = 0;
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
+
+    fs::path folder_;
+    fs::path previousFolder_;
+    mode_t previousMask_ = 0;
+};
+
+std::string printable(const std::string& text) {
+    std::ostringstream out;
+    for (const unsigned char ch : text) {
+        if (ch >= 0x20 && ch < 0x7f) {
+            out << ch;
+        } else {
+            out << "\\x" << std::hex << static_cast<int>(ch) << std::dec;
+        }
+    }
+    return out.str();
+}
+
+TEST_F(HighScoreFileTest, ReadsEachContentByTheReadRule) {
+    struct Case {
+        std::string content;
+        std::optional<std::int32_t> expected; // nothing: the previous value stays
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {"  42\n", 42},
+        {" \t\v\f\r\n13", 13},
+        {"+42", 42},
+        {"- 42", -42},
+        {"-\t\r\n 42", -42},
+        {"-5", -5},
+        {"-0", 0},
+        {"042", 42},
+        {"00000000000000000000042", 42}, // leading zeros never count towards the range
+        {"42 word", 42},
+        {"4 2", 4},
+        {"0x2A", 0},
+        {"12\0\xff"s, 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   \n", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"- \n", std::nullopt},
+        {"+-5", std::nullopt},
+        {"\00042"s, std::nullopt},        // a NUL byte before 42 is no white space
+        {"\357\273\27742", std::nullopt}, // nor is a UTF-8 byte order mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("content \"" + printable(c.content) + "\"");
+        put("technical.dat", c.content);
+        HighScoreFile store;
+        std::int32_t highScore = kPrevious;
+        store.ReadHighScoreFile(highScore);
+        EXPECT_EQ(highScore, c.expected.value_or(kPrevious));
+    }
+}
+
+TEST_F(HighScoreFileTest, NoReadSpoilsTheNextOnTheSameStore) {
+    HighScoreFile store;
+    std::int32_t highScore = kPrevious;
+
+    store.ReadHighScoreFile(highScore); // no file yet: the open fails
+    EXPECT_EQ(highScore, kPrevious);
+    EXPECT_FALSE(fs::exists("technical.dat")) << "a read must never create the file";
+
+    put("technical.dat", "42");
+    store.ReadHighScoreFile(highScore); // reaches the end of the file
+    EXPECT_EQ(highScore, 42);
+    highScore = 0;
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 42);
+
+    put("technical.dat", "abc"); // nothing readable
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 42);
+    put("technical.dat", "17\n");
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 17);
+
+    // Another program may replace the file between two reads.
+    fs::remove("technical.dat");
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 17);
+}
+
+// A source of a million nines: a parser that does not stop at the range would
+// read them all.
+class ManyNines : public std::streambuf {
+  public:
+    std::size_t handedOut = 0;
+
+  protected:
+    int_type underflow() override {
+        if (handedOut >= 1'000'000) {
+            return traits_type::eof();
+        }
+        block_.fill('9');
+        handedOut += block_.size();
+        setg(block_.data(), block_.data(), block_.data() + block_.size());
+        return traits_type::to_int_type(block_[0]);
+    }
+
+  private:
+    std::array<char, 16> block_{};
+};
+
+TEST(ParseHighScore, StopsReadingOnceTheValueIsOutOfRange) {
+    ManyNines source;
+    std::istream in(&source);
+    EXPECT_EQ(parseHighScore(in), std::nullopt);
+    // Ten nines already leave the range, and they all come in the first block.
+    EXPECT_EQ(source.handedOut, 16U);
+}
+
+TEST_F(HighScoreFileTest, EachWriteReplacesTheWholeContent) {
+    put("technical.dat", "100\n");
+    HighScoreFile store;
+    const std::set<std::string> before = namesIn(".");
+    for (const std::int32_t total :
+         {70, 95, 387, 0, -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(total);
+        store.WriteHighScoreFile(total);
+        EXPECT_EQ(contentOf("technical.dat"), std::to_string(total));
+        std::int32_t highScore = kPrevious;
+        store.ReadHighScoreFile(highScore);
+        EXPECT_EQ(highScore, total);
+    }
+    EXPECT_EQ(namesIn("."), before);
+}
+
+TEST_F(HighScoreFileTest, NewFileIsReadWriteForAllWithinTheMask) {
+    HighScoreFile store;
+    store.WriteHighScoreFile(65);
+    EXPECT_EQ(contentOf("technical.dat"), "65");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("technical.dat")));
+    EXPECT_EQ(modeOf("technical.dat"), 0666 & ~0002);
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"technical.dat"});
+}
+
+TEST_F(HighScoreFileTest, ExistingFileKeepsItsModeAndOwner) {
+    put("technical.dat", "10");
+    ASSERT_EQ(::chmod("technical.dat", 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown("technical.dat", kNobody, kNobody), 0);
+    }
+    HighScoreFile store;
+    store.WriteHighScoreFile(50);
+    EXPECT_EQ(contentOf("technical.dat"), "50");
+    EXPECT_EQ(modeOf("technical.dat"), 0640);
+    if (root) {
+        struct stat info {};
+        ASSERT_EQ(::stat("technical.dat", &info), 0);
+        EXPECT_EQ(info.st_uid, kNobody);
+        EXPECT_EQ(info.st_gid, kNobody);
+    }
+}
+
+TEST_F(HighScoreFileTest, ReadOnlyFileIsNotReplaced) {
+    put("technical.dat", "10");
+    ASSERT_EQ(::chmod("technical.dat", 0444), 0);
+    // The folder itself is open to all, so only the file's own mode can stop the write.
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    const std::set<std::string> before = namesIn(".");
+
+    EXPECT_EQ(inChild({.unprivileged = true}, [] { HighScoreFile().WriteHighScoreFile(50); }), 0);
+
+    EXPECT_EQ(contentOf("technical.dat"), "10");
+    EXPECT_EQ(modeOf("technical.dat"), 0444);
+    EXPECT_EQ(namesIn("."), before);
+    std::int32_t highScore = kPrevious;
+    HighScoreFile().ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 10);
+}
+
+TEST_F(HighScoreFileTest, FolderThatCannotBeWrittenKeepsEverything) {
+    // One locked folder with a file anyone may write, one without a file.
+    fs::create_directory("kept");
+    fs::create_directory("bare");
+    put("kept/technical.dat", "10");
+    ASSERT_EQ(::chmod("kept/technical.dat", 0666), 0);
+    ASSERT_EQ(::chmod("kept", 0555), 0);
+    ASSERT_EQ(::chmod("bare", 0555), 0);
+
+    EXPECT_EQ(inChild({.unprivileged = true},
+                      [] {
+                          HighScoreFile("kept/technical.dat").WriteHighScoreFile(50);
+                          HighScoreFile("bare/technical.dat").WriteHighScoreFile(50);
+                      }),
+              0);
+
+    EXPECT_EQ(contentOf("kept/technical.dat"), "10");
+    EXPECT_EQ(namesIn("kept"), std::set<std::string>{"technical.dat"});
+    EXPECT_TRUE(namesIn("bare").empty());
+}
+
+TEST_F(HighScoreFileTest, WriteThatFailsKeepsThePreviousBest) {
+    put("technical.dat", "100\n");
+    const std::set<std::string> before = namesIn(".");
+
+    EXPECT_EQ(inChild({.noFileSize = true}, [] { HighScoreFile().WriteHighScoreFile(70); }), 0);
+
+    EXPECT_EQ(contentOf("technical.dat"), "100\n");
+    EXPECT_EQ(namesIn("."), before);
+}
+
+// A link under the file's name is read through, but never written: neither
+// replaced by a plain file nor used to write wherever it points.
+TEST_F(HighScoreFileTest, SymbolicLinkIsReadButNeverWritten) {
+    put("real.dat", "30");
+    fs::create_symlink("real.dat", "technical.dat");
+    HighScoreFile store;
+    std::int32_t highScore = kPrevious;
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, 30);
+
+    store.WriteHighScoreFile(70);
+    EXPECT_TRUE(fs::is_symlink("technical.dat"));
+    EXPECT_EQ(fs::read_symlink("technical.dat"), "real.dat");
+    EXPECT_EQ(contentOf("real.dat"), "30");
+
+    // A dangling link would otherwise create its target.
+    fs::remove("technical.dat");
+    fs::create_symlink("elsewhere.dat", "technical.dat");
+    store.WriteHighScoreFile(70);
+    EXPECT_FALSE(fs::exists("elsewhere.dat"));
+    EXPECT_EQ(namesIn("."), (std::set<std::string>{"real.dat", "technical.dat"}));
+}
+
+TEST_F(HighScoreFileTest, FolderUnderTheNameIsLeftAlone) {
+    fs::create_directory("technical.dat");
+    HighScoreFile store;
+    std::int32_t highScore = kPrevious;
+    store.ReadHighScoreFile(highScore);
+    EXPECT_EQ(highScore, kPrevious);
+
+    store.WriteHighScoreFile(70);
+    EXPECT_TRUE(fs::is_directory("technical.dat"));
+    EXPECT_TRUE(namesIn("technical.dat").empty());
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"technical.dat"});
+}
+
+} // namespace
+} // namespace quintumble
