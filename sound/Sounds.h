@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The game's two sound effects on SDL2_mixer. Nothing here knows about Qt or the rules:
+// the main window owns one Sounds and forwards the rules' requests to it.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace quintumble {
+
+class SoundError : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// The mixer always runs at this format (signed 16-bit samples in the machine's byte order,
+// interleaved stereo), so what SDL's disk driver records can be read back sample by sample.
+inline constexpr int kMixerFrequency = 44100;
+inline constexpr int kMixerChannels = 2;
+inline constexpr int kMixerBufferFrames = 1024;
+
+// A wave file larger than this is refused before it is read, and a sound that would need more
+// than kMaxDecodedBytes of memory to bring to the mixer's format is refused before decoding,
+// so a hostile file cannot exhaust memory. Both are far above any real sound effect.
+inline constexpr std::size_t kMaxSoundFileBytes = std::size_t{16} * 1024 * 1024;
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{128} * 1024 * 1024;
+
+// One wave file on its own mixer channel.
+class SoundPlayer {
+  public:
+    SoundPlayer(std::string fileName, int channel);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Loads the whole file, opening the shared audio device if it is not open yet. Throws
+    // SoundError with a plain description of the failure; the player then stays closed.
+    void open();
+    // Starts the sound from its start unless it is still sounding, and returns at once.
+    // Throws SoundError("No MCI device open") when the player is not open.
+    void play();
+    // Stops the sound if it is playing and lets go of the device.
+    void close() noexcept;
+    bool isOpen() const { return chunk_ != nullptr; }
+
+  private:
+    std::string fileName_;
+    int channel_;
+    std::vector<std::uint8_t> samples_; // at the mixer's format; the chunk points into it
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+class Sounds {
+  public:
+    explicit Sounds(std::string rollFile = "rolldice.wav", std::string dropFile = "dropdice.wav");
+    // Closes both sounds; the audio device closes with the last open sound.
+    ~Sounds();
+    Sounds(const Sounds&) = delete;
+    Sounds& operator=(const Sounds&) = delete;
+
+    // Opens the roll sound, then the drop sound. The first failure throws SoundError, and when
+    // the roll sound fails the drop sound is not tried.
+    void OpenSounds();
+    void PlayRollSound();
+    void PlayDropSound();
+
+  private:
+    SoundPlayer roll_;
+    SoundPlayer drop_;
+};
+
+} // namespace quintumble
