@@ -1,1 +1,170 @@
 // SPDX-License-Identifier: MIT
+#include "BitBtn.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quintumble {
+
+namespace {
+
+// Paints the check mark into whatever rectangle Qt asks for, so a 16 x 16 icon on a
+// screen of pixel ratio 2 is drawn on 32 x 32 device pixels, not scaled up.
+class CheckGlyphEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        // The mark is laid out on a 16-unit square, centred in the requested rectangle.
+        const qreal unit = std::min(rect.width(), rect.height()) / 16.0;
+        const QPointF origin = QRectF(rect).center() - QPointF(8 * unit, 8 * unit);
+        QPainterPath mark;
+        mark.moveTo(origin + QPointF(2.5 * unit, 8.5 * unit));
+        mark.lineTo(origin + QPointF(6.5 * unit, 12.5 * unit));
+        mark.lineTo(origin + QPointF(13.5 * unit, 3.5 * unit));
+
+        const QColor colour = mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(0, 128, 0);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(colour, 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(mark);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap result(size);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return result;
+    }
+
+    QIconEngine* clone() const override { return new CheckGlyphEngine(*this); }
+    QString key() const override { return QStringLiteral("QuintumbleCheckGlyph"); }
+};
+
+} // namespace
+
+QIcon okGlyph() {
+    return QIcon(new CheckGlyphEngine);
+}
+
+BitBtn::BitBtn(QDialog& dialog, QPoint position) : QPushButton(QStringLiteral("OK"), &dialog) {
+    setObjectName(QStringLiteral("BitBtn1"));
+    setGeometry(QRect(position, QSize(75, 25)));
+    setIcon(okGlyph());
+    setDefault(true);
+    connect(this, &QPushButton::clicked, &dialog, &QDialog::accept);
+}
+
+QPoint centredOn(const QRect& screen, QSize outer) {
+    const int left = std::max(0, (screen.width() - outer.width()) / 2);
+    const int top = std::max(0, (screen.height() - outer.height()) / 2);
+    return screen.topLeft() + QPoint(left, top);
+}
+
+QLabel* makeDialogLabel(QWidget* parent, const QString& name, const QString& text, QRect box) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Without an explicit foreground a button-face background would pick button text.
+    label->setBackgroundRole(QPalette::Button);
+    label->setForegroundRole(QPalette::WindowText);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+FixedDialog::FixedDialog(const QString& caption, QSize clientSize,
+                         std::optional<QPoint> designedPlace, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      designedPlace_(designedPlace) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+}
+
+QRect FixedDialog::screenRect() const {
+    return (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+}
+
+int FixedDialog::showModal() {
+    if (shownBefore_) {
+        move(lastPlace_);
+    } else if (designedPlace_) {
+        move(*designedPlace_);
+    } else {
+        // A platform window of its own may already know its frame before it is shown.
+        create();
+        const QSize outer = frameGeometry().size();
+        centredFor_ = outer;
+        move(centredOn(screenRect(), outer));
+    }
+    shownBefore_ = true;
+    return exec();
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
+    // Esc would reject the dialog; here it does nothing. The close box still closes.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!focusSet_) {
+        focusSet_ = true;
+        // Later showings keep whatever had the focus when the dialog closed.
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    if (centredFor_) {
+        QTimer::singleShot(0, this, &FixedDialog::recentreIfFrameChanged);
+    }
+}
+
+void FixedDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    recentreIfFrameChanged();
+}
+
+void FixedDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    lastPlace_ = pos();
+    centredFor_.reset();
+}
+
+// A window manager adds its frame only once the window is mapped, so the first centring
+// may have used the client size; centre again once, with the real outer size.
+void FixedDialog::recentreIfFrameChanged() {
+    if (!centredFor_ || !isVisible()) {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    if (outer == *centredFor_) {
+        return;
+    }
+    centredFor_.reset();
+    move(centredOn(screenRect(), outer));
+}
+
+} // namespace quintumble

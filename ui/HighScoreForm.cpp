@@ -1,1 +1,39 @@
 // SPDX-License-Identifier: MIT
+#include "HighScoreForm.h"
+
+namespace quintumble {
+
+namespace {
+
+QFont dialogFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TfrmHighScore::TfrmHighScore(QWidget* parent)
+    : FixedDialog(QStringLiteral("High Score"), QSize(146, 106), QPoint(466, 298), parent) {
+    auto* heading = makeDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("High Score"),
+                                    QRect(24, 8, 95, 24));
+    heading->setFont(dialogFont(19));
+    // The heading's box follows its text.
+    heading->adjustSize();
+
+    // A fixed box three digits wide; anything wider is cut off at its right edge.
+    lblScore = makeDialogLabel(this, QStringLiteral("lblScore"), QString(), QRect(48, 40, 49, 29));
+    lblScore->setFont(dialogFont(24));
+    lblScore->setWordWrap(false);
+    QPalette navy = lblScore->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblScore->setPalette(navy);
+
+    new BitBtn(*this, QPoint(32, 80));
+}
+
+void TfrmHighScore::setScore(std::int32_t score) {
+    lblScore->setText(QString::number(score));
+}
+
+} // namespace quintumble

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "BitBtn.h"
+
+class QPlainTextEdit;
+
+namespace quintumble {
+
+// Help > Rules: the rules of the game in an editable memo. What the player types stays
+// there for the rest of the run.
+class TPlayForm : public FixedDialog {
+    Q_OBJECT
+  public:
+    explicit TPlayForm(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+} // namespace quintumble
