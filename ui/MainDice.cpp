@@ -1,1 +1,345 @@
 // SPDX-License-Identifier: MIT
+#include "MainDice.h"
+
+#include "AboutForm.h"
+#include "ErrorBox.h"
+#include "HighScoreForm.h"
+#include "Pictures.h"
+#include "frmPlay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+namespace quintumble {
+namespace {
+
+// The faces that stand in for the designed ones at the same pixel heights.
+const QString kSansSerif = QStringLiteral("DejaVu Sans");
+const QString kArial = QStringLiteral("Liberation Sans");
+
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+
+constexpr QPoint kWindowPlace(208, 133);
+constexpr QSize kOuterSize(698, 481);
+constexpr QRect kPanel(0, 8, 689, 425);
+
+QFont pixelFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+// Labels fill their box with the panel's navy and draw their text at its top left.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                  const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kNavy);
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// An auto-size label takes the size of its new text at once, its corner fixed.
+void setAutoSizeText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+struct RowLayout {
+    Group group;
+    const char* caption;
+    const char* captionName;
+    int captionY;
+    const char* scoreName;
+    int scoreY;
+    std::array<int, 5> slotX;
+};
+
+const std::array<RowLayout, kRowCount> kRowLayout = {{
+    {Group::Straight, "Straight", "Label1", 8, "lblStraight", 32, {304, 368, 432, 496, 560}},
+    {Group::FullHouse, "Full House", "Label2", 80, "lblFull", 112, {304, 360, 416, 504, 560}},
+    {Group::FiveKind, "5 of a Kind", "Label3", 152, "lblFive", 184, {304, 368, 432, 496, 560}},
+    {Group::FourKind, "4 of a Kind", "Label4", 224, "lblFour", 256, {304, 368, 432, 496, 0}},
+    {Group::ThreeKind, "3 of a Kind", "Label5", 296, "lblThree", 328, {304, 368, 432, 0, 0}},
+    {Group::Run, "Run", "Label6", 368, "lblRun", 400, {304, 368, 432, 0, 0}},
+}};
+
+constexpr std::array<QPoint, 5> kRollAt = {QPoint(8, 8), QPoint(64, 8), QPoint(120, 8),
+                                           QPoint(8, 64), QPoint(64, 64)};
+constexpr std::array<QPoint, 3> kEndAt = {QPoint(8, 216), QPoint(64, 216), QPoint(120, 216)};
+
+// Places are kept in one array: the rolled dice, the rows in order, then the pile.
+int placeNumber(Place place) {
+    int number = 0;
+    for (int g = 0; g < static_cast<int>(place.group); ++g)
+        number += slotCount(static_cast<Group>(g));
+    return number + place.index - 1;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(HighScoreFile& scores, Clock& clock, QWidget* parent)
+    : QMainWindow(parent), scoreFile_(scores), game_(*this, *this, scoreFile_, clock) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quintumble v1.0 for Windows"));
+    setWindowIcon(QIcon(QPixmap::fromImage(mainIconImage())));
+    buildMenu();
+    buildLayout();
+    move(kWindowPlace);
+    resize(kOuterSize);
+
+    sounds_.OpenSounds();
+    guarded([this] { game_.FormCreate(); });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setDialogs(TAboutForm* about, TPlayForm* play, TfrmHighScore* highScore) {
+    AboutForm = about;
+    PlayForm = play;
+    frmHighScore = highScore;
+}
+
+void TfrmMain::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                          void (TfrmMain::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    addItem(file, "fileNewGame", QStringLiteral("&New Game"), &TfrmMain::fileNewGameClick);
+    addItem(file, "fileHighScore", QStringLiteral("Hi&gh Score"), &TfrmMain::fileHighScoreClick);
+    file->addSeparator()->setObjectName(QStringLiteral("N1"));
+    addItem(file, "fileExit", QStringLiteral("E&xit"), &TfrmMain::fileExitClick);
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("Options"));
+    optionsSounds =
+        addItem(options, "optionsSounds", QStringLiteral("&Sounds"), &TfrmMain::optionsSoundsClick);
+    optionsSounds->setCheckable(true);
+    optionsSounds->setChecked(true);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    addItem(help, "helpRules", QStringLiteral("&Rules"), &TfrmMain::helpRulesClick);
+    addItem(help, "helpAbout", QStringLiteral("&About"), &TfrmMain::helpAboutClick);
+}
+
+void TfrmMain::buildLayout() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    pnlMain = new QWidget(client);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlMain->setGeometry(kPanel);
+    pnlMain->setAutoFillBackground(true);
+    QPalette navy = pnlMain->palette();
+    navy.setColor(QPalette::Window, kNavy);
+    pnlMain->setPalette(navy);
+
+    const QImage emptySlot = emptySlotPicture();
+    auto addPlace = [&](Place place, QPoint at) {
+        auto* image = new DieImage(pnlMain);
+        image->setObjectName(QString::fromStdString(controlName(place)));
+        image->move(at);
+        image->setPicture(emptySlot);
+        connect(image, &DieImage::clicked, this,
+                [this, place] { guarded([this, place] { game_.placeClick(place); }); });
+        places_.at(static_cast<std::size_t>(placeNumber(place))) = image;
+    };
+
+    for (int n = 1; n <= 5; ++n)
+        addPlace(Place{Group::Roll, n}, kRollAt[static_cast<std::size_t>(n - 1)]);
+
+    const QFont captionFont = pixelFont(kSansSerif, 19);
+    const QFont scoreFont = pixelFont(kSansSerif, 13);
+    const QImage checkMark = checkMarkPicture();
+    for (const RowLayout& row : kRowLayout) {
+        const int r = rowNumber(row.group);
+        makeLabel(pnlMain, QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption),
+                  QPoint(200, row.captionY), captionFont, kWhite);
+        QLabel* score = makeLabel(pnlMain, QString::fromLatin1(row.scoreName), QString(),
+                                  QPoint(200, row.scoreY), scoreFont, kYellow);
+        score->setFixedSize(52, 16);
+        scoreLabels_.at(static_cast<std::size_t>(r)) = score;
+        for (int k = 1; k <= slotCount(row.group); ++k)
+            addPlace(Place{row.group, k},
+                     QPoint(row.slotX.at(static_cast<std::size_t>(k - 1)), row.captionY));
+
+        auto* check = new DieImage(pnlMain);
+        check->setObjectName(QStringLiteral("imgCheck%1").arg(r + 1));
+        check->move(624, row.captionY);
+        check->setPicture(checkMark);
+        check->hide();
+        checks_.at(static_cast<std::size_t>(r)) = check;
+    }
+
+    lblEnd = makeLabel(pnlMain, QStringLiteral("lblEnd"), QStringLiteral("Use At End"),
+                       QPoint(40, 184), captionFont, kWhite);
+    for (int n = 1; n <= 3; ++n)
+        addPlace(Place{Group::End, n}, kEndAt[static_cast<std::size_t>(n - 1)]);
+
+    const QFont buttonFont = pixelFont(kSansSerif, 13);
+    btnRoll = new QPushButton(QStringLiteral("Roll Dice"), pnlMain);
+    btnRoll->setObjectName(QStringLiteral("btnRoll"));
+    btnRoll->setGeometry(8, 120, 161, 25);
+    btnRoll->setFont(buttonFont);
+    btnRoll->setEnabled(false);
+    connect(btnRoll, &QPushButton::clicked, this, [this] { guarded([this] { btnRollClick(); }); });
+
+    btnFigure = new QPushButton(QStringLiteral("Figure Total Score"), pnlMain);
+    btnFigure->setObjectName(QStringLiteral("btnFigure"));
+    btnFigure->setGeometry(8, 352, 161, 25);
+    btnFigure->setFont(buttonFont);
+    btnFigure->setEnabled(false);
+    connect(btnFigure, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnFigureClick(); }); });
+    QWidget::setTabOrder(btnRoll, btnFigure);
+
+    lblFigure = makeLabel(pnlMain, QStringLiteral("lblFigure"),
+                          QStringLiteral("Finish placing your dice and then click the button below "
+                                         "to figure your total score for this game."),
+                          QPoint(8, 304), pixelFont(kSansSerif, 11), kWhite);
+    lblFigure->setWordWrap(true);
+    lblFigure->setFixedSize(155, 41);
+    lblFigure->hide();
+
+    const QFont totalFont = pixelFont(kArial, 19);
+    lblTotalScore = makeLabel(pnlMain, QStringLiteral("lblTotalScore"),
+                              QStringLiteral("Total Score:  "), QPoint(8, 384), totalFont, kYellow);
+    lblTotalScore->hide();
+    lblTotal = makeLabel(pnlMain, QStringLiteral("lblTotal"), QString(), QPoint(120, 384),
+                         totalFont, kYellow);
+}
+
+DieImage* TfrmMain::image(Place place) const {
+    return places_.at(static_cast<std::size_t>(placeNumber(place)));
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // The outer size counts the frame the window system draws around us.
+    if (QWindow* window = windowHandle()) {
+        const QMargins frame = window->frameMargins();
+        const QSize client(kOuterSize.width() - frame.left() - frame.right(),
+                           kOuterSize.height() - frame.top() - frame.bottom());
+        const int needed = menuBar()->sizeHint().height() + kPanel.bottom() + 1;
+        resize(std::max(client.width(), kPanel.right() + 1), std::max(client.height(), needed));
+    }
+}
+
+void TfrmMain::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showErrorBox(this, QString::fromStdString(error.what()));
+    }
+}
+
+void TfrmMain::fileNewGameClick() {
+    game_.fileNewGameClick();
+}
+void TfrmMain::btnRollClick() {
+    game_.btnRollClick();
+}
+void TfrmMain::btnFigureClick() {
+    game_.btnFigureClick();
+}
+
+void TfrmMain::optionsSoundsClick() {
+    game_.optionsSoundsClick();
+    // The menu toggles a checkable item by itself; the rules decide what it shows.
+    optionsSounds->setChecked(soundsChecked_);
+}
+
+// Ends the program the same way as the close box: the event loop ends, the
+// windows and then the score streams are destroyed, and the status is 0.
+void TfrmMain::fileExitClick() {
+    close();
+}
+
+void TfrmMain::helpRulesClick() {
+    if (PlayForm)
+        PlayForm->showModal();
+}
+
+void TfrmMain::helpAboutClick() {
+    if (AboutForm)
+        AboutForm->showModal();
+}
+
+void TfrmMain::fileHighScoreClick() {
+    if (!frmHighScore)
+        return;
+    frmHighScore->setScore(game_.board().highScore);
+    frmHighScore->showModal();
+}
+
+void TfrmMain::showFace(Place place, const std::string& file) {
+    image(place)->loadFromFile(QString::fromStdString(file));
+}
+
+void TfrmMain::setCheckVisible(int row, bool visible) {
+    checks_.at(static_cast<std::size_t>(row))->setVisible(visible);
+}
+
+void TfrmMain::setScoreText(int row, const std::string& text) {
+    scoreLabels_.at(static_cast<std::size_t>(row))->setText(QString::fromStdString(text));
+}
+
+void TfrmMain::setTotalCaptionVisible(bool visible) {
+    lblTotalScore->setVisible(visible);
+}
+void TfrmMain::setTotalText(const std::string& text) {
+    setAutoSizeText(lblTotal, QString::fromStdString(text));
+}
+void TfrmMain::setPileHeading(const std::string& text) {
+    setAutoSizeText(lblEnd, QString::fromStdString(text));
+}
+void TfrmMain::setRollEnabled(bool enabled) {
+    btnRoll->setEnabled(enabled);
+}
+void TfrmMain::setFigureEnabled(bool enabled) {
+    btnFigure->setEnabled(enabled);
+}
+void TfrmMain::setFigurePromptVisible(bool visible) {
+    lblFigure->setVisible(visible);
+}
+
+void TfrmMain::setSoundsChecked(bool checked) {
+    soundsChecked_ = checked;
+    optionsSounds->setChecked(checked);
+}
+
+void TfrmMain::showNewHighScore() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Congratulations"),
+                    QStringLiteral("You Set A New High Score"), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("newHighScoreBox"));
+    box.exec();
+}
+
+} // namespace quintumble

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "AboutForm.h"
+#include "ErrorBox.h"
+#include "HighScoreForm.h"
+#include "MainDice.h"
+#include "frmPlay.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    using namespace quintumble;
+
+    // The score file's streams exist before anything else and outlive the windows.
+    HighScoreFile scores;
+
+    QApplication application(argc, argv);
+    // The title names the application; a display name would be appended to every caption.
+    QCoreApplication::setApplicationName(kApplicationTitle);
+
+    SystemClock clock;
+    try {
+        auto frmMain = std::make_unique<TfrmMain>(scores, clock);
+        auto* aboutForm = new TAboutForm(frmMain.get());
+        auto* playForm = new TPlayForm(frmMain.get());
+        auto* highScoreForm = new TfrmHighScore(frmMain.get());
+        frmMain->setDialogs(aboutForm, playForm, highScoreForm);
+        frmMain->show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        // A start-up that failed is reported as a failure, not as success.
+        showErrorBox(nullptr, QString::fromStdString(error.what()));
+        return 1;
+    }
+}

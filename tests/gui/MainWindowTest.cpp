@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: MIT
+#include "AboutForm.h"
+#include "ErrorBox.h"
+#include "GuiSupport.h"
+#include "HighScoreForm.h"
+#include "Pictures.h"
+#include "frmPlay.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace quintumble;
+using namespace quintumble::test;
+
+namespace {
+
+std::vector<Place> everyPlace() {
+    std::vector<Place> places;
+    for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
+                    Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
+        for (int k = 1; k <= slotCount(g); ++k)
+            places.push_back(Place{g, k});
+    return places;
+}
+
+QString name(Place place) {
+    return QString::fromStdString(controlName(place));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFolder> folder;
+    std::unique_ptr<HighScoreFile> scores;
+    FixedClock clock;
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename T> T* child(const QString& objectName) {
+        T* found = window->findChild<T*>(objectName);
+        if (!found)
+            qFatal("no control %s", qPrintable(objectName));
+        return found;
+    }
+    DieImage* place(Place p) { return child<DieImage>(name(p)); }
+    QAction* action(const char* objectName) {
+        return child<QAction>(QString::fromLatin1(objectName));
+    }
+    void open() {
+        scores = std::make_unique<HighScoreFile>();
+        window = std::make_unique<TfrmMain>(*scores, clock);
+        window->setDialogs(new TAboutForm(window.get()), new TPlayForm(window.get()),
+                           new TfrmHighScore(window.get()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage faceFile(const QString& file) { return asShown(readPictureFile(file)); }
+
+  private slots:
+    void init() {
+        folder = std::make_unique<GameFolder>();
+        clock.now = 0;
+        open();
+    }
+    void cleanup() {
+        window.reset();
+        scores.reset();
+        folder.reset();
+    }
+
+    void errorBoxAddsAFullStopOnlyAfterCharactersAboveIt_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter") << "Cannot open file dice3.bmp"
+                                << "Cannot open file dice3.bmp.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("comma below") << "a,"
+                                     << "a,";
+        QTest::newRow("bang below") << "a!"
+                                    << "a!";
+        QTest::newRow("slash above") << "a/"
+                                     << "a/.";
+    }
+    void errorBoxAddsAFullStopOnlyAfterCharactersAboveIt() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(errorBoxText(message), shown);
+    }
+
+    void startsWithTheInitialLook() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quintumble v1.0 for Windows"));
+        const QImage emptySlot = asShown(emptySlotPicture());
+        for (Place p : everyPlace())
+            QVERIFY2(shown(place(p)) == emptySlot, qPrintable(name(p)));
+        for (int r = 1; r <= 6; ++r)
+            QVERIFY(!child<DieImage>(QStringLiteral("imgCheck%1").arg(r))->isVisible());
+        QVERIFY(!child<QLabel>("lblFigure")->isVisible());
+        QVERIFY(!child<QLabel>("lblTotalScore")->isVisible());
+        QVERIFY(child<QLabel>("lblTotal")->isVisible());
+        for (const char* label :
+             {"lblStraight", "lblFull", "lblFive", "lblFour", "lblThree", "lblRun", "lblTotal"})
+            QCOMPARE(child<QLabel>(QString::fromLatin1(label))->text(), QString());
+        QCOMPARE(child<QLabel>("lblEnd")->text(), QStringLiteral("Use At End"));
+        QVERIFY(!child<QPushButton>("btnRoll")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnFigure")->isEnabled());
+        QVERIFY(action("optionsSounds")->isChecked());
+
+        // Clicks on the board change nothing before the first game.
+        for (Place p : {Place{Group::Roll, 1}, Place{Group::Straight, 1}, Place{Group::End, 1}})
+            clickOn(place(p));
+        QVERIFY(window->board() == BoardState{});
+    }
+
+    void everyControlStandsWhereItWasDesigned_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("box"); // a zero size checks the position only
+        auto row = [](const char* n, int x, int y, int w, int h) {
+            QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, w, h);
+        };
+        const int rollX[] = {8, 64, 120, 8, 64}, rollY[] = {8, 8, 8, 64, 64};
+        for (int n = 0; n < 5; ++n)
+            row(qPrintable(QStringLiteral("imgRoll%1").arg(n + 1)), rollX[n], rollY[n], 49, 49);
+        struct Row {
+            const char* prefix;
+            int y;
+            std::vector<int> x;
+            const char* caption;
+            const char* score;
+            int scoreY;
+        };
+        const Row rows[] = {{"imgStr", 8, {304, 368, 432, 496, 560}, "Label1", "lblStraight", 32},
+                            {"imgFull", 80, {304, 360, 416, 504, 560}, "Label2", "lblFull", 112},
+                            {"imgFive", 152, {304, 368, 432, 496, 560}, "Label3", "lblFive", 184},
+                            {"imgFour", 224, {304, 368, 432, 496}, "Label4", "lblFour", 256},
+                            {"imgThree", 296, {304, 368, 432}, "Label5", "lblThree", 328},
+                            {"imgRun", 368, {304, 368, 432}, "Label6", "lblRun", 400}};
+        int check = 1;
+        for (const Row& r : rows) {
+            for (std::size_t k = 0; k < r.x.size(); ++k)
+                row(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(r.prefix)).arg(k + 1)),
+                    r.x[k], r.y, 49, 49);
+            row(r.caption, 200, r.y, 0, 0);
+            row(r.score, 200, r.scoreY, 52, 16);
+            row(qPrintable(QStringLiteral("imgCheck%1").arg(check++)), 624, r.y, 49, 49);
+        }
+        row("lblEnd", 40, 184, 0, 0);
+        row("imgEnd1", 8, 216, 49, 49);
+        row("imgEnd2", 64, 216, 49, 49);
+        row("imgEnd3", 120, 216, 49, 49);
+        row("btnRoll", 8, 120, 161, 25);
+        row("btnFigure", 8, 352, 161, 25);
+        row("lblFigure", 8, 304, 155, 41);
+        row("lblTotalScore", 8, 384, 0, 0);
+        row("lblTotal", 120, 384, 0, 0);
+    }
+    void everyControlStandsWhereItWasDesigned() {
+        QFETCH(QString, control);
+        QFETCH(QRect, box);
+        QWidget* widget = child<QWidget>(control);
+        QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("pnlMain"));
+        QCOMPARE(widget->pos(), box.topLeft());
+        if (box.width() > 0)
+            QCOMPARE(widget->size(), box.size());
+    }
+
+    void thePanelSitsBelowAnEightPixelBand() {
+        QWidget* panel = child<QWidget>("pnlMain");
+        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 0, 128));
+        const QPoint inWindow = panel->mapTo(window.get(), QPoint(0, 0));
+        QCOMPARE(inWindow.y(), window->menuBar()->height() + 8);
+        QCOMPARE(window->frameGeometry().size(), QSize(698, 481));
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(208, 133));
+
+        // Growing the window moves nothing.
+        const QPoint rollBefore = place({Group::Roll, 1})->mapTo(window.get(), QPoint());
+        window->resize(900, 700);
+        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        QCOMPARE(place({Group::Roll, 1})->mapTo(window.get(), QPoint()), rollBefore);
+    }
+
+    void aPictureClickIsAPressAndReleaseOverIt_data() {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<int>("clicksOnFirst");
+        QTest::addColumn<int>("clicksOnSecond");
+        QTest::newRow("left click") << 0 << 1 << 0;
+        QTest::newRow("double click counts once") << 1 << 1 << 0;
+        QTest::newRow("press on one, release on another") << 2 << 0 << 0;
+        QTest::newRow("right click") << 3 << 0 << 0;
+        QTest::newRow("middle click") << 4 << 0 << 0;
+    }
+    void aPictureClickIsAPressAndReleaseOverIt() {
+        QFETCH(int, gesture);
+        QFETCH(int, clicksOnFirst);
+        QFETCH(int, clicksOnSecond);
+        DieImage* first = place({Group::Straight, 1});
+        DieImage* second = place({Group::Straight, 2});
+        QSignalSpy firstSpy(first, &DieImage::clicked);
+        QSignalSpy secondSpy(second, &DieImage::clicked);
+        QWindow* handle = window->windowHandle();
+        const QPoint a = first->mapTo(window.get(), QPoint(20, 20));
+        const QPoint b = second->mapTo(window.get(), QPoint(20, 20));
+        switch (gesture) {
+        case 0:
+            QTest::mouseClick(handle, Qt::LeftButton, {}, a);
+            break;
+        case 1:
+            QTest::mouseDClick(handle, Qt::LeftButton, {}, a);
+            break;
+        case 2:
+            QTest::mousePress(handle, Qt::LeftButton, {}, a);
+            QTest::mouseMove(handle, b);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, b);
+            break;
+        case 3:
+            QTest::mouseClick(handle, Qt::RightButton, {}, a);
+            break;
+        case 4:
+            QTest::mouseClick(handle, Qt::MiddleButton, {}, a);
+            break;
+        }
+        QCOMPARE(firstSpy.count(), clicksOnFirst);
+        QCOMPARE(secondSpy.count(), clicksOnSecond);
+    }
+
+    void newGameShowsTheEmptyFaceFileEverywhere() {
+        action("fileNewGame")->trigger();
+        const QImage emptyFace = faceFile(QStringLiteral("emptysquare.bmp"));
+        QVERIFY(emptyFace != asShown(emptySlotPicture()));
+        for (Place p : everyPlace())
+            QVERIFY2(shown(place(p)) == emptyFace, qPrintable(name(p)));
+        QVERIFY(child<QPushButton>("btnRoll")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnFigure")->isEnabled());
+    }
+
+    void aMissingEmptyFaceStopsNewGameWithTheErrorBox() {
+        QVERIFY(folder->remove(QStringLiteral("emptysquare.bmp")));
+        BoxSeen seen;
+        QVERIFY(withModal([&] { action("fileNewGame")->trigger(); }, readBox(seen)));
+        QCOMPARE(seen.caption, QStringLiteral("Quintumble"));
+        QCOMPARE(seen.text, QStringLiteral("Cannot open file emptysquare.bmp."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(shown(place({Group::Roll, 1})) == asShown(emptySlotPicture()));
+        QVERIFY2(!child<QPushButton>("btnRoll")->isEnabled(), "later steps are not done");
+    }
+
+    void aFileThatIsNoPictureIsNamedInTheError() {
+        QFile bogus(folder->path(QStringLiteral("emptysquare.bmp")));
+        QVERIFY(bogus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bogus.write("this is not a picture");
+        bogus.close();
+        BoxSeen seen;
+        QVERIFY(withModal([&] { action("fileNewGame")->trigger(); }, readBox(seen)));
+        QVERIFY2(seen.text.contains(QStringLiteral("emptysquare.bmp")), qPrintable(seen.text));
+        QVERIFY(shown(place({Group::Roll, 1})) == asShown(emptySlotPicture()));
+    }
+
+    void theMenuIsWiredToItsHandlers() {
+        const QList<QAction*> menus = window->menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        QStringList titles;
+        for (QAction* m : menus)
+            titles << m->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Options", "&Help"}));
+        QStringList file;
+        for (QAction* a : menus[0]->menu()->actions())
+            file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(file, (QStringList{"&New Game", "Hi&gh Score", "-", "E&xit"}));
+        QCOMPARE(menus[1]->menu()->actions().at(0)->text(), QStringLiteral("&Sounds"));
+        QCOMPARE(menus[2]->menu()->actions().at(0)->text(), QStringLiteral("&Rules"));
+        QCOMPARE(menus[2]->menu()->actions().at(1)->text(), QStringLiteral("&About"));
+
+        action("optionsSounds")->trigger();
+        QVERIFY(!action("optionsSounds")->isChecked());
+        QCOMPARE(window->board().soundsOn, 0);
+        action("optionsSounds")->trigger();
+        QVERIFY(action("optionsSounds")->isChecked());
+        QCOMPARE(window->board().soundsOn, 1);
+
+        action("fileExit")->trigger();
+        QVERIFY(!window->isVisible());
+    }
+
+    // A whole game by clicks with the clock fixed: roll, take, drop, the pile
+    // before and after the fifth roll, and figuring with a new best.
+    void aWholeGameCanBePlayedWithClicks() {
+        action("fileNewGame")->trigger();
+        auto* roll = child<QPushButton>("btnRoll");
+        const std::vector<std::vector<Place>> plan = {{{Group::Straight, 1},
+                                                       {Group::Straight, 2},
+                                                       {Group::Straight, 3},
+                                                       {Group::Straight, 4},
+                                                       {Group::End, 1}},
+                                                      {{Group::FullHouse, 1},
+                                                       {Group::FullHouse, 2},
+                                                       {Group::FullHouse, 3},
+                                                       {Group::FullHouse, 4},
+                                                       {Group::FullHouse, 5}},
+                                                      {{Group::FiveKind, 1},
+                                                       {Group::FiveKind, 2},
+                                                       {Group::FiveKind, 3},
+                                                       {Group::FiveKind, 4},
+                                                       {Group::FiveKind, 5}},
+                                                      {{Group::FourKind, 1},
+                                                       {Group::FourKind, 2},
+                                                       {Group::FourKind, 3},
+                                                       {Group::FourKind, 4},
+                                                       {Group::ThreeKind, 1}},
+                                                      {{Group::ThreeKind, 2},
+                                                       {Group::ThreeKind, 3},
+                                                       {Group::Run, 1},
+                                                       {Group::Run, 2},
+                                                       {Group::Run, 3}}};
+        // The last roll, at second 21, is 1 6 1 2 3: its last three dice make the Run.
+        const std::int64_t seconds[] = {0, 1, 2, 3, 21};
+        for (std::size_t r = 0; r < plan.size(); ++r) {
+            clock.now = seconds[r];
+            clickOn(roll);
+            QCOMPARE(window->board().rollCount, static_cast<int>(r) + 1);
+            for (int n = 1; n <= 5; ++n) {
+                const int value = window->board().rollDie[static_cast<std::size_t>(n - 1)];
+                QVERIFY(shown(place({Group::Roll, n})) ==
+                        faceFile(QStringLiteral("dice%1.bmp").arg(value)));
+            }
+            for (int n = 1; n <= 5; ++n) {
+                const int value = window->board().rollDie[static_cast<std::size_t>(n - 1)];
+                clickOn(place({Group::Roll, n}));
+                QVERIFY(shown(place({Group::Roll, n})) ==
+                        faceFile(QStringLiteral("dice%1sel.bmp").arg(value)));
+                const Place target = plan[r][static_cast<std::size_t>(n - 1)];
+                clickOn(place(target));
+                QVERIFY(shown(place(target)) == faceFile(QStringLiteral("dice%1.bmp").arg(value)));
+                QVERIFY(shown(place({Group::Roll, n})) ==
+                        faceFile(QStringLiteral("emptysquare.bmp")));
+            }
+        }
+        QVERIFY(!roll->isEnabled());
+        QCOMPARE(child<QLabel>("lblEnd")->text(), QStringLiteral("Time To Use"));
+        QVERIFY(child<QLabel>("lblFigure")->isVisible());
+
+        // The pile's die now goes to the last free row slot.
+        clickOn(place({Group::End, 1}));
+        clickOn(place({Group::Straight, 5}));
+        QCOMPARE(window->board().endSlot[0], 0);
+        QVERIFY(shown(place({Group::End, 1})) == faceFile(QStringLiteral("emptysquare.bmp")));
+
+        BoxSeen seen;
+        QVERIFY(withModal([&] { clickOn(child<QPushButton>("btnFigure")); }, readBox(seen)));
+        QCOMPARE(seen.caption, QStringLiteral("Congratulations"));
+        QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, 1);
+        const QString total = child<QLabel>("lblTotal")->text();
+        QCOMPARE(child<QLabel>("lblRun")->text(), QStringLiteral("36"));
+        QVERIFY(child<DieImage>("imgCheck6")->isVisible());
+        QVERIFY(total.toInt() >= 36);
+        QVERIFY(child<QLabel>("lblTotalScore")->isVisible());
+        QFile file(folder->path(QStringLiteral("technical.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), total);
+        // The best in memory waits for the next read of the file.
+        QCOMPARE(window->board().highScore, 0);
+
+        file.close();
+        action("fileNewGame")->trigger();
+        QCOMPARE(window->board().highScore, total.toInt());
+    }
+
+    void anEqualTotalShowsNothingAndWritesNothing() {
+        QFile file(folder->path(QStringLiteral("technical.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0\n"); // a rewrite would leave "0" without the line end
+        file.close();
+        action("fileNewGame")->trigger();
+        QCOMPARE(window->board().highScore, 0);
+        BoxSeen seen;
+        QVERIFY(!withModal([&] { window->btnFigureClick(); }, readBox(seen), 300));
+        QCOMPARE(child<QLabel>("lblTotal")->text(), QStringLiteral("0"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0\n"));
+    }
+
+    // What File > High Score shows, read through the real menu and dialog.
+    QString highScoreShown() {
+        QString text;
+        const bool opened =
+            withModal([&] { action("fileHighScore")->trigger(); },
+                      [&](QWidget* dialog) {
+                          text = dialog->findChild<QLabel*>(QStringLiteral("lblScore"))->text();
+                          qobject_cast<QDialog*>(dialog)->accept();
+                      });
+        return opened ? text : QStringLiteral("(no dialog)");
+    }
+
+    void theHighScoreDialogShowsTheBestAsLastRead() {
+        QCOMPARE(highScoreShown(), QStringLiteral("0")); // no file yet
+        QFile file(folder->path(QStringLiteral("technical.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("-5");
+        file.close();
+        QCOMPARE(highScoreShown(), QStringLiteral("0")); // not read again until New Game
+        action("fileNewGame")->trigger();
+        QCOMPARE(highScoreShown(), QStringLiteral("-5"));
+
+        // A new best is written at once but shown only after the next New Game.
+        BoxSeen seen;
+        QVERIFY(withModal([&] { window->btnFigureClick(); }, readBox(seen)));
+        QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0"));
+        file.close();
+        QCOMPARE(highScoreShown(), QStringLiteral("-5"));
+        action("fileNewGame")->trigger();
+        QCOMPARE(highScoreShown(), QStringLiteral("0"));
+    }
+
+    void theHelpMenuOpensRulesAndAbout() {
+        for (const char* item : {"helpRules", "helpAbout"}) {
+            QString caption;
+            QVERIFY(withModal([&] { action(item)->trigger(); },
+                              [&](QWidget* dialog) {
+                                  caption = dialog->windowTitle();
+                                  dialog->close();
+                              }));
+            QCOMPARE(caption, QString::fromLatin1(item) == QLatin1String("helpRules")
+                                  ? QStringLiteral("How To Play")
+                                  : QStringLiteral("About"));
+            QVERIFY(window->isVisible());
+        }
+    }
+
+    void aMissingWaveFileStopsTheWindowBeingMade_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("roll sound") << "rolldice.wav";
+        QTest::newRow("drop sound") << "dropdice.wav";
+    }
+    void aMissingWaveFileStopsTheWindowBeingMade() {
+        QFETCH(QString, missing);
+        cleanup();
+        folder = std::make_unique<GameFolder>();
+        QVERIFY(folder->remove(missing));
+        QFile file(folder->path(QStringLiteral("technical.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("42");
+        file.close();
+        HighScoreFile store;
+        try {
+            TfrmMain failed(store, clock);
+            QFAIL("the window was made without its sound");
+        } catch (const SoundError& error) {
+            QVERIFY2(QString::fromStdString(error.what()).contains(missing), error.what());
+        }
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().cbegin(),
+                             QApplication::topLevelWidgets().cend(),
+                             [](QWidget* w) { return w->isVisible(); }));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DieImage.h"
+#include "Game.h"
+#include "HighScoreFile.h"
+#include "Sounds.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace quintumble {
+
+class TAboutForm;
+class TPlayForm;
+class TfrmHighScore;
+
+// The high score store as the rules see it.
+class StoredScoreFile final : public ScoreFile {
+  public:
+    explicit StoredScoreFile(HighScoreFile& file) : file_(file) {}
+    void ReadHighScoreFile(std::int32_t& highScore) override { file_.ReadHighScoreFile(highScore); }
+    void WriteHighScoreFile(std::int32_t total) override { file_.WriteHighScoreFile(total); }
+
+  private:
+    HighScoreFile& file_;
+};
+
+// The main window: the whole playing surface. It shows what the rules tell it
+// to and passes every click to them; it keeps no game state of its own.
+class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
+    Q_OBJECT
+  public:
+    // Builds the layout, opens both sounds (throwing SoundError when one cannot be
+    // opened) and then runs FormCreate.
+    TfrmMain(HighScoreFile& scores, Clock& clock, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    void setDialogs(TAboutForm* about, TPlayForm* play, TfrmHighScore* highScore);
+
+    const BoardState& board() const { return game_.board(); }
+    DieImage* image(Place place) const;
+
+    // Menu and button handlers.
+    void fileNewGameClick();
+    void fileHighScoreClick();
+    void fileExitClick();
+    void optionsSoundsClick();
+    void helpRulesClick();
+    void helpAboutClick();
+    void btnRollClick();
+    void btnFigureClick();
+
+    // BoardView
+    void showFace(Place place, const std::string& file) override;
+    void setCheckVisible(int row, bool visible) override;
+    void setScoreText(int row, const std::string& text) override;
+    void setTotalCaptionVisible(bool visible) override;
+    void setTotalText(const std::string& text) override;
+    void setPileHeading(const std::string& text) override;
+    void setRollEnabled(bool enabled) override;
+    void setFigureEnabled(bool enabled) override;
+    void setFigurePromptVisible(bool visible) override;
+    bool soundsChecked() const override { return soundsChecked_; }
+    void setSoundsChecked(bool checked) override;
+    void showNewHighScore() override;
+
+    // SoundRequests
+    void PlayRollSound() override { sounds_.PlayRollSound(); }
+    void PlayDropSound() override { sounds_.PlayDropSound(); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Runs a handler; an error that escapes it is shown in the error box and the
+    // steps it had done stay done.
+    void guarded(const std::function<void()>& handler);
+    void buildLayout();
+    void buildMenu();
+
+    StoredScoreFile scoreFile_;
+    Sounds sounds_;
+    Game game_;
+
+    QWidget* pnlMain = nullptr;
+    std::array<DieImage*, 33> places_{};
+    std::array<DieImage*, kRowCount> checks_{};
+    std::array<QLabel*, kRowCount> scoreLabels_{};
+    QLabel* lblEnd = nullptr;
+    QLabel* lblFigure = nullptr;
+    QLabel* lblTotalScore = nullptr;
+    QLabel* lblTotal = nullptr;
+    QPushButton* btnRoll = nullptr;
+    QPushButton* btnFigure = nullptr;
+    QAction* optionsSounds = nullptr;
+    bool soundsChecked_ = true;
+    bool placed_ = false;
+
+    TAboutForm* AboutForm = nullptr;
+    TPlayForm* PlayForm = nullptr;
+    TfrmHighScore* frmHighScore = nullptr;
+};
+
+} // namespace quintumble
