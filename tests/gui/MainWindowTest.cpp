@@ -188,6 +188,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(place({Group::Roll, 1})->mapTo(window.get(), QPoint()), rollBefore);
     }
 
+    void noTwoVisibleControlsOverlap() {
+        // Everything a finished game shows at once: the check marks, the totals and the prompt.
+        for (QWidget* hidden : child<QWidget>("pnlMain")->findChildren<QWidget*>())
+            hidden->setVisible(true);
+        child<QLabel>("lblTotal")->setText(QStringLiteral("387"));
+        child<QLabel>("lblTotal")->adjustSize();
+        child<QLabel>("lblEnd")->setText(QStringLiteral("Time To Use"));
+        child<QLabel>("lblEnd")->adjustSize();
+        const QList<QWidget*> controls =
+            child<QWidget>("pnlMain")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY2(QRect(QPoint(), QSize(689, 425)).contains(controls[i]->geometry()),
+                     qPrintable(controls[i]->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") +
+                                    controls[j]->objectName()));
+        }
+    }
+
     void aPictureClickIsAPressAndReleaseOverIt_data() {
         QTest::addColumn<int>("gesture");
         QTest::addColumn<int>("clicksOnFirst");
@@ -355,7 +375,14 @@ class MainWindowTest : public QObject {
         QVERIFY(shown(place({Group::End, 1})) == faceFile(QStringLiteral("emptysquare.bmp")));
 
         BoxSeen seen;
-        QVERIFY(withModal([&] { clickOn(child<QPushButton>("btnFigure")); }, readBox(seen)));
+        bool writtenBeforeClosed = true;
+        QVERIFY(withModal([&] { clickOn(child<QPushButton>("btnFigure")); },
+                          [&](QWidget* box) {
+                              writtenBeforeClosed =
+                                  QFile::exists(folder->path(QStringLiteral("technical.dat")));
+                              readBox(seen)(box);
+                          }));
+        QVERIFY2(!writtenBeforeClosed, "the file is written once the box is closed");
         QCOMPARE(seen.caption, QStringLiteral("Congratulations"));
         QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
