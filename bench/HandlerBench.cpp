@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// The click handlers of the real main window, timed in-process on Qt's offscreen
+// platform: New Game, Roll, a take and a drop, each with its real face-file loads
+// from a working directory that holds copies of the generated assets.
+//
+// Whole games are played: New Game, then five times a roll followed by five
+// take-and-drop pairs that fill the 25 row slots. Only the handler itself is timed;
+// the event loop then runs untimed, as it would between two clicks.
+
+#include "DieImage.h"
+#include "MainDice.h"
+#include "Stats.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quintumble::bench {
+namespace {
+
+class FixedClock final : public Clock {
+  public:
+    std::int64_t now = 0;
+    std::int64_t secondsSinceEpoch() override { return now; }
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "bench_handlers: %s\n", what.c_str());
+    std::exit(2);
+}
+
+// The 25 row slots in the order they are filled.
+std::vector<Place> rowSlots() {
+    std::vector<Place> places;
+    for (Group row : kRows)
+        for (int k = 1; k <= slotCount(row); ++k)
+            places.push_back(Place{row, k});
+    return places;
+}
+
+template <typename F> double timeOnce(F&& handler) {
+    const auto start = Steady::now();
+    handler();
+    return millisecondsBetween(start, Steady::now());
+}
+
+struct Samples {
+    std::vector<double> newGame;
+    std::vector<double> roll;
+    std::vector<double> take;
+    std::vector<double> firstTake; // the first take after a roll: five face loads
+    std::vector<double> drop;
+};
+
+class Player {
+  public:
+    Player(TfrmMain& window, FixedClock& clock) : window_(window), clock_(clock) {}
+
+    // One whole game; the samples are kept only when `record` is set.
+    void playGame(std::int64_t second, Samples* record) {
+        clock_.now = second;
+        const double newGame = timeOnce([&] { window_.fileNewGameClick(); });
+        settle();
+        expect(window_.board().rollCount == 0 &&
+                   window_.board().rollDie == std::array<std::int32_t, 5>{},
+               "New Game left the board in play");
+        if (record)
+            record->newGame.push_back(newGame);
+
+        std::size_t nextSlot = 0;
+        for (int roll = 1; roll <= 5; ++roll) {
+            const double rolled = timeOnce([&] { window_.btnRollClick(); });
+            settle();
+            for (auto value : window_.board().rollDie)
+                expect(value >= 1 && value <= 6, "Roll did not roll five dice");
+            expect(window_.board().rollCount == roll, "Roll did not count");
+            if (record)
+                record->roll.push_back(rolled);
+
+            for (int n = 1; n <= 5; ++n) {
+                const Place source{Group::Roll, n};
+                const std::int32_t value = window_.board().cell(source);
+                const double taken = timeOnce([&] { emit window_.image(source)->clicked(); });
+                settle();
+                expect(window_.board().handValue == value, "the click did not take the die");
+
+                const Place target = slots_.at(nextSlot++);
+                const double dropped = timeOnce([&] { emit window_.image(target)->clicked(); });
+                settle();
+                expect(window_.board().cell(target) == value && window_.board().cell(source) == 0,
+                       "the click did not drop the die");
+                if (record) {
+                    record->take.push_back(taken);
+                    if (n == 1)
+                        record->firstTake.push_back(taken);
+                    record->drop.push_back(dropped);
+                }
+            }
+        }
+    }
+
+  private:
+    // What happens between two clicks of a player: the event loop does the deferred
+    // paints, and the sounds, a fraction of a second long, have ended, so that the
+    // next roll or drop really starts its sound instead of finding it still playing.
+    static void settle() {
+        QCoreApplication::processEvents();
+        Mix_HaltChannel(-1);
+    }
+
+    static void expect(bool ok, const char* what) {
+        if (!ok)
+            fail(what);
+    }
+
+    TfrmMain& window_;
+    FixedClock& clock_;
+    const std::vector<Place> slots_ = rowSlots();
+};
+
+// Where one face load's time goes: reading and decoding the file, and painting
+// the decoded picture into the shown window.
+void faceLoadBreakdown(TfrmMain& window, int iterations) {
+    std::vector<double> decode;
+    std::vector<double> load;
+    std::vector<double> paint;
+    DieImage* die = window.image(Place{Group::Roll, 1});
+    const QString faces[] = {QStringLiteral("dice3.bmp"), QStringLiteral("dice5sel.bmp")};
+    QImage decoded[] = {readPictureFile(faces[0]), readPictureFile(faces[1])};
+    for (int i = 0; i < iterations; ++i) {
+        const QString& face = faces[i % 2];
+        decode.push_back(timeOnce([&] { (void)readPictureFile(face); }));
+        load.push_back(timeOnce([&] { die->loadFromFile(face); }));
+        QCoreApplication::processEvents();
+        paint.push_back(timeOnce([&] {
+            die->setPicture(decoded[(i + 1) % 2]);
+            die->repaint();
+        }));
+        QCoreApplication::processEvents();
+    }
+    printRow("one face file: open + decode (readPictureFile)", summarize(decode), "ms");
+    printRow("one face file: DieImage::loadFromFile (decode + repaint)", summarize(load), "ms");
+    printRow("one decoded face: setPicture + repaint only", summarize(paint), "ms");
+}
+
+int run(int argc, char* argv[]) {
+    int games = 2000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--games") == 0)
+            games = std::max(1, std::atoi(argv[i + 1]));
+
+    // The offscreen platform and the silent audio driver unless the caller chose others.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    QApplication application(argc, argv);
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        fail("cannot make a temporary folder");
+    const QDir data(QStringLiteral(QUINTUMBLE_DATA_DIR));
+    const QStringList files = data.entryList(QDir::Files);
+    if (files.size() < 15)
+        fail("the generated assets are missing from " QUINTUMBLE_DATA_DIR
+             " (build quintumble_assets)");
+    for (const QString& name : files)
+        if (!QFile::copy(data.filePath(name), folder.filePath(name)))
+            fail("cannot copy " + name.toStdString());
+    QDir::setCurrent(folder.path());
+
+    HighScoreFile scores;
+    FixedClock clock;
+    TfrmMain window(scores, clock);
+    window.show();
+    for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+        fail("the main window was never exposed");
+
+    // A handler that fails shows a modal error box; a benchmark must stop then, not hang.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            fail("a handler opened a modal box: " + modal->windowTitle().toStdString());
+    });
+    guard.start(50);
+
+    Player player(window, clock);
+    for (int g = 0; g < 5; ++g)
+        player.playGame(1'700'000'000 + g, nullptr);
+
+    Samples samples;
+    const auto start = Steady::now();
+    for (int g = 0; g < games; ++g)
+        player.playGame(1'700'000'100 + g, &samples);
+    const double seconds = millisecondsBetween(start, Steady::now()) / 1000;
+
+    note("in-process handlers: %d games on QT_QPA_PLATFORM=%s, window shown, %.1f s", games,
+         qgetenv("QT_QPA_PLATFORM").constData(), seconds);
+    printRow("New Game handler (33 face loads)", summarize(samples.newGame), "ms", 0.6);
+    printRow("Roll handler (5 face loads + roll sound)", summarize(samples.roll), "ms", 0.15);
+    printRow("take a rolled die (1-5 face loads)", summarize(samples.take), "ms", 0.05);
+    printRow("take, first after a roll (5 face loads)", summarize(samples.firstTake), "ms", 0.05);
+    printRow("drop into a row slot (2 face loads + drop sound)", summarize(samples.drop), "ms",
+             0.05);
+    faceLoadBreakdown(window, 2000);
+    return 0;
+}
+
+} // namespace
+} // namespace quintumble::bench
+
+int main(int argc, char* argv[]) {
+    return quintumble::bench::run(argc, argv);
+}
