@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: MIT
+#include "Board.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <numeric>
+
+namespace quintumble::e2e {
+namespace {
+
+constexpr int kPlaceSize = 49;
+const QRgb kNavy = qRgb(0, 0, 128);
+
+struct PlaceSpot {
+    const char* name;
+    QPoint at;
+};
+
+const std::array<PlaceSpot, PlaceCount> kPlaces = {{
+    {"imgRoll1", {8, 8}},      {"imgRoll2", {64, 8}},     {"imgRoll3", {120, 8}},
+    {"imgRoll4", {8, 64}},     {"imgRoll5", {64, 64}},    {"imgStr1", {304, 8}},
+    {"imgStr2", {368, 8}},     {"imgStr3", {432, 8}},     {"imgStr4", {496, 8}},
+    {"imgStr5", {560, 8}},     {"imgFull1", {304, 80}},   {"imgFull2", {360, 80}},
+    {"imgFull3", {416, 80}},   {"imgFull4", {504, 80}},   {"imgFull5", {560, 80}},
+    {"imgFive1", {304, 152}},  {"imgFive2", {368, 152}},  {"imgFive3", {432, 152}},
+    {"imgFive4", {496, 152}},  {"imgFive5", {560, 152}},  {"imgFour1", {304, 224}},
+    {"imgFour2", {368, 224}},  {"imgFour3", {432, 224}},  {"imgFour4", {496, 224}},
+    {"imgThree1", {304, 296}}, {"imgThree2", {368, 296}}, {"imgThree3", {432, 296}},
+    {"imgRun1", {304, 368}},   {"imgRun2", {368, 368}},   {"imgRun3", {432, 368}},
+    {"imgEnd1", {8, 216}},     {"imgEnd2", {64, 216}},    {"imgEnd3", {120, 216}},
+}};
+
+const std::array<int, 6> kRowTop = {8, 80, 152, 224, 296, 368};
+constexpr QPoint kRollDiceCentre(8 + 161 / 2, 120 + 25 / 2);
+constexpr QPoint kFigureCentre(8 + 161 / 2, 352 + 25 / 2);
+
+// The test faces: the empty face, then dice 1 to 6 plain, then selected. Each
+// is far from the others and from the window's own colours.
+// clang-format off
+const std::array<QColor, 13> kFaceColours = {{
+    {112, 72, 32},                                                                                // empty
+    {230, 40, 40}, {40, 200, 40}, {60, 100, 240}, {240, 210, 40}, {210, 60, 210}, {40, 210, 210}, // plain
+    {120, 0, 60},  {0, 96, 48},   {24, 40, 112},  {128, 104, 0},  {96, 24, 120},  {0, 104, 112},  // selected
+}};
+// clang-format on
+
+QString faceFile(int face) {
+    if (face == EmptyFace)
+        return QStringLiteral("emptysquare.bmp");
+    if (face <= 6)
+        return QStringLiteral("dice%1.bmp").arg(face);
+    return QStringLiteral("dice%1sel.bmp").arg(face - 6);
+}
+
+bool near(QRgb pixel, const QColor& colour) {
+    return std::abs(qRed(pixel) - colour.red()) <= 3 &&
+           std::abs(qGreen(pixel) - colour.green()) <= 3 &&
+           std::abs(qBlue(pixel) - colour.blue()) <= 3;
+}
+
+int classify(QRgb pixel) {
+    for (int face = 0; face < int(kFaceColours.size()); ++face)
+        if (near(pixel, kFaceColours[std::size_t(face)]))
+            return face;
+    return Unknown;
+}
+
+bool isDark(QRgb pixel) {
+    return qRed(pixel) < 110 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+// Runs of indices where `hit` holds, split where more than `gap` misses follow each other.
+std::vector<std::pair<int, int>> bands(int from, int to, int gap,
+                                       const std::function<bool(int)>& hit) {
+    std::vector<std::pair<int, int>> result;
+    int misses = gap + 1;
+    for (int i = from; i < to; ++i) {
+        if (!hit(i)) {
+            ++misses;
+            continue;
+        }
+        if (misses > gap || result.empty())
+            result.push_back({i, i});
+        else
+            result.back().second = i;
+        misses = 0;
+    }
+    return result;
+}
+
+QByteArray bitmap24(const QColor& colour) {
+    const int width = kPlaceSize, height = kPlaceSize;
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const int imageBytes = rowBytes * height;
+    QByteArray file;
+    auto put16 = [&](quint16 v) { file.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto put32 = [&](quint32 v) {
+        put16(quint16(v & 0xffff));
+        put16(quint16(v >> 16));
+    };
+    file.append("BM");
+    put32(quint32(54 + imageBytes));
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(quint32(width));
+    put32(quint32(height));
+    put16(1);
+    put16(24);
+    put32(0); // uncompressed
+    put32(quint32(imageBytes));
+    put32(3780); // 96 dpi
+    put32(3780);
+    put32(0);
+    put32(0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            file.append(char(colour.blue()))
+                .append(char(colour.green()))
+                .append(char(colour.red()));
+        file.append(QByteArray(rowBytes - width * 3, '\0'));
+    }
+    return file;
+}
+
+} // namespace
+
+QString placeName(int place) {
+    return QString::fromLatin1(kPlaces.at(std::size_t(place)).name);
+}
+
+QPoint placeOnPanel(int place) {
+    return kPlaces.at(std::size_t(place)).at;
+}
+
+QString faceName(int face) {
+    if (face == BuiltIn)
+        return QStringLiteral("built-in empty slot");
+    if (face == Unknown)
+        return QStringLiteral("unknown picture");
+    return faceFile(face);
+}
+
+Faces allFaces(int face) {
+    Faces faces;
+    faces.fill(face);
+    return faces;
+}
+
+void writeTestFaces(const QString& dir) {
+    for (int face = 0; face < int(kFaceColours.size()); ++face) {
+        QFile file(QDir(dir).filePath(faceFile(face)));
+        expect(file.open(QIODevice::WriteOnly) &&
+                   file.write(bitmap24(kFaceColours[std::size_t(face)])) > 0,
+               QStringLiteral("cannot write %1").arg(file.fileName()));
+    }
+}
+
+void copyDataFiles(const QString& dir, const QStringList& names) {
+    for (const QString& name : names) {
+        const QString target = QDir(dir).filePath(name);
+        QFile::remove(target);
+        expect(QFile::copy(QDir(dataDir()).filePath(name), target),
+               QStringLiteral("cannot copy %1 from %2").arg(name, dataDir()));
+    }
+}
+
+std::array<int, 5> diceAt(std::int64_t seconds) {
+    // Seeded with the second's low 32 bits; each draw keeps the top half of a 64-bit state.
+    std::uint64_t state = static_cast<std::uint32_t>(seconds);
+    std::array<int, 5> dice{};
+    for (int& die : dice) {
+        state = state * 0x0000015A00004E35ULL + 1;
+        die = static_cast<int>(((state >> 32) & 0x7FFFFFFF) % 6) + 1;
+    }
+    return dice;
+}
+
+RowScores scoreRows(const Rows& rows) {
+    RowScores result;
+    auto score = [&](int row, auto cells, bool shape, int bonus) {
+        const bool filled = std::all_of(cells.begin(), cells.end(), [](int v) { return v > 0; });
+        result.made[std::size_t(row)] = shape && filled;
+        result.score[std::size_t(row)] =
+            shape && filled ? std::accumulate(cells.begin(), cells.end(), 0) + bonus : 0;
+    };
+    auto ascending = [](auto cells) {
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            if (cells[i] != cells[i - 1] + 1)
+                return false;
+        return true;
+    };
+    auto equal = [](auto cells) {
+        return std::all_of(cells.begin(), cells.end(), [&](int v) { return v == cells[0]; });
+    };
+    const auto& f = rows.fullHouse;
+    score(0, rows.straight, ascending(rows.straight), 50);
+    score(1, f, f[0] == f[1] && f[1] == f[2] && f[3] == f[4], 50);
+    score(2, rows.fiveKind, equal(rows.fiveKind), 50);
+    score(3, rows.fourKind, equal(rows.fourKind), 40);
+    score(4, rows.threeKind, equal(rows.threeKind), 30);
+    score(5, rows.run, ascending(rows.run), 30);
+    result.total = std::accumulate(result.score.begin(), result.score.end(), 0);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+
+MainWindow::MainWindow(Game& game) : game_(game), window_(game.waitForMainWindow()) {
+    // The panel is the navy area under the menu bar; the menu titles are the dark
+    // text above it. Both are there once the window has painted.
+    const bool drawn = waitUntil(
+        [&] {
+            const QImage screen = screenshot();
+            const QImage shot = grab(screen);
+            int top = -1;
+            for (int y = 0; y < shot.height() && top < 0; ++y)
+                if (shot.pixel(2, y) == kNavy)
+                    top = y;
+            if (top < 8)
+                return false;
+            int left = -1;
+            for (int x = 0; x < shot.width() && left < 0; ++x)
+                if (shot.pixel(x, top + 2) == kNavy)
+                    left = x;
+            panel_ = QPoint(left, top);
+            const int barHeight = top - 8;
+            titleCentres_.clear();
+            for (auto [from, to] : bands(0, shot.width(), 7, [&](int x) {
+                     for (int y = 0; y < barHeight; ++y)
+                         if (isDark(shot.pixel(x, y)))
+                             return true;
+                     return false;
+                 }))
+                titleCentres_.push_back((from + to) / 2);
+            menuBarMiddle_ = barHeight / 2;
+            return titleCentres_.size() == 3;
+        },
+        10000, 100);
+    expect(drawn,
+           QStringLiteral("the main window shows no navy panel under a menu bar of three titles"));
+}
+
+QString MainWindow::caption() {
+    return tool(QStringLiteral("xdotool"),
+                {QStringLiteral("getwindowname"), QString::number(window_.id)})
+        .trimmed();
+}
+
+QPoint MainWindow::panelOnScreen() const {
+    return window_.geometry.topLeft() + panel_;
+}
+
+QImage MainWindow::grab(const QImage& screen) const {
+    return screen.copy(window_.geometry);
+}
+
+void MainWindow::clickPlace(int place) {
+    click(window_, panel_ + placeOnPanel(place) + QPoint(kPlaceSize / 2, kPlaceSize / 2));
+}
+
+void MainWindow::clickRollDice() {
+    click(window_, panel_ + kRollDiceCentre);
+}
+
+void MainWindow::clickFigureTotalScore() {
+    click(window_, panel_ + kFigureCentre);
+}
+
+Faces MainWindow::faces(const QImage& screen) const {
+    Faces result;
+    for (int place = 0; place < PlaceCount; ++place) {
+        const QPoint at = panelOnScreen() + placeOnPanel(place);
+        const QRgb centre = screen.pixel(at + QPoint(24, 24));
+        if (centre == qRgb(0, 0, 0) && screen.pixel(at) == qRgb(255, 255, 255)) {
+            result[std::size_t(place)] = BuiltIn;
+            continue;
+        }
+        // A face file fills the whole place: its corners show the same flat colour.
+        const int face = classify(centre);
+        const bool flat = classify(screen.pixel(at + QPoint(1, 1))) == face &&
+                          classify(screen.pixel(at + QPoint(47, 47))) == face;
+        result[std::size_t(place)] = flat ? face : Unknown;
+    }
+    return result;
+}
+
+void MainWindow::waitForFaces(const Faces& expected, const QString& step, int deadlineMs) {
+    Faces seen{};
+    if (waitUntil(
+            [&] {
+                seen = faces(screenshot());
+                return seen == expected;
+            },
+            deadlineMs, 30))
+        return;
+    QStringList wrong;
+    for (int place = 0; place < PlaceCount; ++place)
+        if (seen[std::size_t(place)] != expected[std::size_t(place)])
+            wrong << QStringLiteral("%1 shows %2, expected %3")
+                         .arg(placeName(place), faceName(seen[std::size_t(place)]),
+                              faceName(expected[std::size_t(place)]));
+    fail(QStringLiteral("after %1: %2").arg(step, wrong.join(QStringLiteral("; "))));
+}
+
+bool MainWindow::checkMarkShown(const QImage& screen, int row) const {
+    const QPoint at = panelOnScreen() + QPoint(624, kRowTop.at(std::size_t(row)));
+    int white = 0;
+    for (int y = 0; y < kPlaceSize; ++y)
+        for (int x = 0; x < kPlaceSize; ++x)
+            white += screen.pixel(at + QPoint(x, y)) == qRgb(255, 255, 255) ? 1 : 0;
+    return white > 40;
+}
+
+std::vector<QPoint> MainWindow::menuItems(const Window& popup) const {
+    const QImage shot = screenshot().copy(popup.geometry);
+    std::vector<QPoint> items;
+    // Item texts are dark on a light menu; the separator line is light.
+    for (auto [from, to] : bands(3, shot.height() - 3, 3, [&](int y) {
+             for (int x = 4; x < shot.width() - 4; ++x)
+                 if (isDark(shot.pixel(x, y)))
+                     return true;
+             return false;
+         }))
+        items.push_back(QPoint(shot.width() / 2, (from + to) / 2));
+    return items;
+}
+
+Window MainWindow::openMenu(int title, int expectedItems) {
+    auto isMenu = [](const Window& w) { return w.isMenu(); };
+    expect(!game_.hasWindow(isMenu), QStringLiteral("a menu is already open"));
+    click(window_, QPoint(titleCentres_.at(std::size_t(title)), menuBarMiddle_));
+    const Window popup = game_.waitForWindow(isMenu, QStringLiteral("menu %1").arg(title), 5000);
+    std::size_t seen = 0;
+    const bool drawn = waitUntil(
+        [&] {
+            seen = menuItems(popup).size();
+            return seen == std::size_t(expectedItems);
+        },
+        5000, 50);
+    expect(drawn, QStringLiteral("menu %1 shows %2 items, expected %3")
+                      .arg(title)
+                      .arg(seen)
+                      .arg(expectedItems));
+    return popup;
+}
+
+void MainWindow::chooseByMouse(int title, int item, int itemCount) {
+    const Window popup = openMenu(title, itemCount);
+    click(popup, menuItems(popup).at(std::size_t(item)));
+    game_.waitForWindowGone(popup, 5000);
+}
+
+} // namespace quintumble::e2e

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+#include "Desktop.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quintumble::e2e {
+
+void fail(const QString& message) {
+    throw Failure(message);
+}
+
+QImage& lastScreenshot() {
+    static QImage image;
+    return image;
+}
+
+ToolResult runTool(const QString& program, const QStringList& args, int deadlineMs) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForStarted(5000))
+        fail(QStringLiteral("cannot run %1 (%2); the end-to-end tests need it installed")
+                 .arg(program, process.errorString()));
+    if (!process.waitForFinished(deadlineMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        fail(QStringLiteral("%1 %2 did not finish within %3 ms")
+                 .arg(program, args.join(' '))
+                 .arg(deadlineMs));
+    }
+    ToolResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QString tool(const QString& program, const QStringList& args, int deadlineMs) {
+    const ToolResult result = runTool(program, args, deadlineMs);
+    if (result.exitCode != 0)
+        fail(QStringLiteral("%1 %2 failed with status %3: %4")
+                 .arg(program, args.join(' '))
+                 .arg(result.exitCode)
+                 .arg(result.err.trimmed()));
+    return result.out;
+}
+
+bool waitUntil(const std::function<bool()>& done, int deadlineMs, int pollMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (done())
+            return true;
+        if (clock.elapsed() > deadlineMs)
+            return false;
+        QTest::qWait(pollMs);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The X server
+
+bool XServer::start(QString& reason) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        reason = QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        reason = QStringLiteral("fork: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (child == 0) {
+        // The server must not outlive a test program that dies.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::close(fds[0]);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            ::dup2(devNull, STDOUT_FILENO);
+            ::dup2(devNull, STDERR_FILENO);
+        }
+        const std::string fd = std::to_string(fds[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    pid_ = child;
+    ::close(fds[1]);
+
+    // Xvfb writes the display number it found free, then a line end.
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.endsWith('\n') && clock.elapsed() < 20000) {
+        pollfd wait{fds[0], POLLIN, 0};
+        if (::poll(&wait, 1, 200) <= 0)
+            continue;
+        char c = 0;
+        if (::read(fds[0], &c, 1) != 1)
+            break;
+        number.append(c);
+    }
+    ::close(fds[0]);
+    if (!number.endsWith('\n')) {
+        reason = QStringLiteral("Xvfb did not report a display (is the xvfb package installed?)");
+        stop();
+        return false;
+    }
+    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+void XServer::stop() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        ::usleep(50 * 1000);
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+// ---------------------------------------------------------------------------
+// Window properties and the close request
+
+XConnection::XConnection() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_))
+        fail(QStringLiteral("cannot connect to the X server %1")
+                 .arg(qEnvironmentVariable("DISPLAY")));
+}
+
+XConnection::~XConnection() {
+    xcb_disconnect(connection_);
+}
+
+std::uint32_t XConnection::atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_,
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    expect(reply != nullptr, QStringLiteral("cannot intern atom %1").arg(QLatin1String(name)));
+    const std::uint32_t value = reply->atom;
+    std::free(reply);
+    return value;
+}
+
+QString XConnection::atomName(std::uint32_t value) {
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, value), nullptr);
+    if (reply == nullptr)
+        return {};
+    const QString name =
+        QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    std::free(reply);
+    return name;
+}
+
+QString XConnection::windowType(std::uint32_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 8),
+        nullptr);
+    if (reply == nullptr)
+        return {};
+    QString type;
+    if (xcb_get_property_value_length(reply) >= 4)
+        type = atomName(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply)));
+    std::free(reply);
+    return type;
+}
+
+bool XConnection::overrideRedirect(std::uint32_t window) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    if (reply == nullptr)
+        return false;
+    const bool result = reply->override_redirect != 0;
+    std::free(reply);
+    return result;
+}
+
+void XConnection::requestClose(std::uint32_t window) {
+    const std::uint32_t protocols = atom("WM_PROTOCOLS");
+    const std::uint32_t deleteWindow = atom("WM_DELETE_WINDOW");
+
+    // A window manager only sends the request to a window that lists it.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, protocols, XCB_ATOM_ATOM, 0, 32),
+        nullptr);
+    bool listed = false;
+    if (reply != nullptr) {
+        const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            listed = listed || atoms[i] == deleteWindow;
+        std::free(reply);
+    }
+    expect(listed, QStringLiteral("window 0x%1 does not take WM_DELETE_WINDOW").arg(window, 0, 16));
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = deleteWindow;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+XConnection& x11() {
+    static XConnection connection;
+    return connection;
+}
+
+// ---------------------------------------------------------------------------
+// Screen and input
+
+QImage screenshot() {
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("screen.png"));
+    tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+    QImage image(file);
+    expect(!image.isNull(), QStringLiteral("import wrote no readable picture"));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    lastScreenshot() = image;
+    return image;
+}
+
+namespace {
+
+// Two presses on one spot within the double-click time would make the second
+// a double click, which is not a click; keep the spots' clicks apart.
+struct LastClick {
+    std::uint32_t window = 0;
+    QPoint at;
+    QElapsedTimer when;
+};
+
+LastClick& lastClick() {
+    static LastClick last;
+    return last;
+}
+
+} // namespace
+
+void click(const Window& window, QPoint at) {
+    LastClick& last = lastClick();
+    if (last.when.isValid() && last.window == window.id && (last.at - at).manhattanLength() < 8 &&
+        last.when.elapsed() < 700)
+        QTest::qWait(int(700 - last.when.elapsed()));
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.id),
+          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+          QStringLiteral("1")});
+    last.window = window.id;
+    last.at = at;
+    last.when.start();
+}
+
+void keys(const Window& window, const QStringList& keyNames) {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.id)});
+    keys(keyNames);
+}
+
+void keys(const QStringList& keyNames) {
+    for (const QString& key : keyNames)
+        tool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+// ---------------------------------------------------------------------------
+// The game process
+
+QString gameBinary() {
+    return QStringLiteral(QUINTUMBLE_GAME);
+}
+
+QString dataDir() {
+    return QStringLiteral(QUINTUMBLE_DATA_DIR);
+}
+
+Game::Game(const GameOptions& options) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The game draws on our X server, not on the test harness's offscreen platform.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), options.audioDriver);
+    if (!options.diskAudioFile.isEmpty())
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), options.diskAudioFile);
+    // faketime reads its time in local time; the dice are figured from UTC.
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    // In a sanitizer build: libfaketime is preloaded ahead of the sanitizer's
+    // runtime, and the X platform's session bus library keeps buffers to the end.
+    auto append = [&](const QString& name, const QString& option) {
+        const QString options = env.value(name);
+        env.insert(name, (options.isEmpty() ? QString() : options + QLatin1Char(':')) + option);
+    };
+    append(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    append(QStringLiteral("LSAN_OPTIONS"),
+           QStringLiteral("suppressions=%1").arg(QStringLiteral(QUINTUMBLE_LSAN_SUPPRESSIONS)));
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(options.workDir);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+
+    if (options.frozenClock) {
+        underFaketime_ = true;
+        // Without "@" the clock stands still at this second for the whole run.
+        const QString at =
+            options.frozenClock->toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        process_.start(QStringLiteral("faketime"), {QStringLiteral("--exclude-monotonic"),
+                                                    QStringLiteral("-f"), at, gameBinary()});
+    } else {
+        process_.start(gameBinary(), {});
+    }
+    if (!process_.waitForStarted(10000))
+        fail(QStringLiteral("cannot start the game: %1").arg(process_.errorString()));
+}
+
+Game::~Game() {
+    if (gamePid_ > 0 && process_.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(gamePid_), SIGKILL);
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+qint64 Game::pid() {
+    if (gamePid_ > 0)
+        return gamePid_;
+    const qint64 started = process_.processId();
+    if (!underFaketime_) {
+        gamePid_ = started;
+        return gamePid_;
+    }
+    // faketime forks the game and waits for it: find the child that runs our binary.
+    const QString binary = QFileInfo(gameBinary()).canonicalFilePath();
+    const bool found = waitUntil(
+        [&] {
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(started));
+            if (!children.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray& child : children.readAll().split(' ')) {
+                const qint64 pid = child.trimmed().toLongLong();
+                if (pid > 0 &&
+                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() ==
+                        binary) {
+                    gamePid_ = pid;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    expect(found, QStringLiteral("faketime started no game process"));
+    return gamePid_;
+}
+
+bool Game::running() {
+    return process_.state() != QProcess::NotRunning && !process_.waitForFinished(0);
+}
+
+std::vector<Window> Game::windows() {
+    std::vector<Window> found;
+    const ToolResult search = runTool(QStringLiteral("xdotool"),
+                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--pid"), QString::number(pid())});
+    for (const QString& line : search.out.split('\n', Qt::SkipEmptyParts)) {
+        Window window;
+        window.id = line.trimmed().toUInt();
+        // A window that vanished between the search and now is not there.
+        const ToolResult name = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"),
+                                                                    QString::number(window.id)});
+        const ToolResult geometry = runTool(
+            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                        QStringLiteral("--shell"), QString::number(window.id)});
+        if (name.exitCode != 0 || geometry.exitCode != 0)
+            continue;
+        window.name = name.out.chopped(name.out.endsWith('\n') ? 1 : 0);
+        int x = 0, y = 0, w = 0, h = 0;
+        for (const QString& field : geometry.out.split('\n', Qt::SkipEmptyParts)) {
+            const QString key = field.section('=', 0, 0);
+            const int value = field.section('=', 1).toInt();
+            if (key == QLatin1String("X"))
+                x = value;
+            else if (key == QLatin1String("Y"))
+                y = value;
+            else if (key == QLatin1String("WIDTH"))
+                w = value;
+            else if (key == QLatin1String("HEIGHT"))
+                h = value;
+        }
+        window.geometry = QRect(x, y, w, h);
+        window.type = x11().windowType(window.id);
+        window.overrideRedirect = x11().overrideRedirect(window.id);
+        found.push_back(window);
+    }
+    return found;
+}
+
+bool Game::hasWindow(const std::function<bool(const Window&)>& match) {
+    for (const Window& window : windows())
+        if (match(window))
+            return true;
+    return false;
+}
+
+Window Game::waitForWindow(const std::function<bool(const Window&)>& match, const QString& what,
+                           int deadlineMs) {
+    Window result;
+    const bool found = waitUntil(
+        [&] {
+            for (const Window& window : windows()) {
+                if (match(window)) {
+                    result = window;
+                    return true;
+                }
+            }
+            if (!running())
+                fail(QStringLiteral(
+                         "the game ended (status %1) while waiting for %2; it printed: %3")
+                         .arg(process_.exitCode())
+                         .arg(what, output()));
+            return false;
+        },
+        deadlineMs, 100);
+    if (!found) {
+        QStringList seen;
+        for (const Window& window : windows())
+            seen << QStringLiteral("\"%1\" %2").arg(window.name, window.type);
+        fail(QStringLiteral("no %1 within %2 ms; windows of the game: %3")
+                 .arg(what)
+                 .arg(deadlineMs)
+                 .arg(seen.join(QStringLiteral(", "))));
+    }
+    return result;
+}
+
+Window Game::waitForMainWindow() {
+    return waitForWindow(
+        [](const Window& w) { return w.name == QLatin1String("Quintumble v1.0 for Windows"); },
+        QStringLiteral("main window"));
+}
+
+Window Game::waitForDialog(const QString& caption, int deadlineMs) {
+    return waitForWindow([&](const Window& w) { return w.isDialog(caption); },
+                         QStringLiteral("dialog \"%1\"").arg(caption), deadlineMs);
+}
+
+void Game::waitForWindowGone(const Window& gone, int deadlineMs) {
+    const bool closed = waitUntil(
+        [&] {
+            for (const Window& window : windows())
+                if (window.id == gone.id)
+                    return false;
+            return true;
+        },
+        deadlineMs, 100);
+    expect(closed, QStringLiteral("window \"%1\" is still open").arg(gone.name));
+}
+
+int Game::waitForExit(int deadlineMs) {
+    // waitForFinished fails on a process that has already been seen to end.
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(deadlineMs))
+        fail(QStringLiteral("the game did not end within %1 ms").arg(deadlineMs));
+    expect(process_.exitStatus() == QProcess::NormalExit,
+           QStringLiteral("the game crashed; it printed: %1").arg(output()));
+    return process_.exitCode();
+}
+
+QString Game::output() {
+    output_ += QString::fromLocal8Bit(process_.readAll());
+    return output_;
+}
+
+} // namespace quintumble::e2e
