@@ -9,6 +9,7 @@
 
 #include "DieImage.h"
 #include "MainDice.h"
+#include "Sounds.h"
 #include "Stats.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +115,7 @@ class Player {
     // next roll or drop really starts its sound instead of finding it still playing.
     static void settle() {
         QCoreApplication::processEvents();
-        Mix_HaltChannel(-1);
+        haltAllSounds();
     }
 
     static void expect(bool ok, const char* what) {

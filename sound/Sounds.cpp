@@ -2,12 +2,13 @@
 #include "Sounds.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,18 +32,39 @@ SoundError fileError(const std::string& file, const std::string& reason) {
     return SoundError(file + ": " + reason);
 }
 
-// SDL and its mixer are one per process, so the device that both players share is too: it
-// opens with the first player that needs it and closes after the last one lets go.
-class AudioDevice {
-  public:
-    static void acquire(int channelsNeeded);
-    static void release() noexcept;
-
-  private:
-    static inline int users_ = 0;
+// What one mixer channel is sounding. Like the channel of any mixer it belongs to whichever
+// player started it last, so a player that closes silences the channel only when the sound on
+// it is its own.
+struct Voice {
+    const SoundPlayer* player = nullptr; // none: the channel is silent
+    const std::int16_t* samples = nullptr;
+    std::size_t length = 0;   // in samples, whole frames
+    std::size_t position = 0; // the next sample to be heard
 };
 
-void AudioDevice::acquire(int channelsNeeded) {
+using Channels = std::array<Voice, kMixerChannelCount>;
+
+// SDL's audio is one per process, so the device that both players share is too: it opens with
+// the first player that needs it and closes after the last one lets go. Its callback runs on
+// SDL's audio thread, always under the device's lock; the GUI thread touches the channels
+// only under that lock too, and only for a few assignments, so the thread is never held up.
+class AudioDevice {
+  public:
+    static void acquire();
+    static void release() noexcept;
+
+    // Runs change on the channels while the audio thread is between two buffers.
+    template <typename Change> static void withChannels(Change&& change) noexcept;
+
+  private:
+    static void SDLCALL mix(void* userdata, Uint8* stream, int length) noexcept;
+
+    static inline int users_ = 0;
+    static inline SDL_AudioDeviceID device_ = 0;
+    static inline Channels channels_{};
+};
+
+void AudioDevice::acquire() {
     if (users_ == 0) {
         // SDL would otherwise turn SIGTERM into a quit event that nobody reads, and the game
         // could no longer be ended by the system.
@@ -53,26 +75,80 @@ void AudioDevice::acquire(int channelsNeeded) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             throw SoundError("Cannot open the sound device: " + orUnknown(SDL_GetError()));
         }
+        channels_ = {};
+        SDL_AudioSpec wanted{};
+        wanted.freq = kMixerFrequency;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = static_cast<Uint8>(kMixerChannels);
+        wanted.samples = static_cast<Uint16>(kMixerBufferFrames);
+        wanted.callback = &AudioDevice::mix;
+        SDL_AudioSpec obtained{};
         // No format changes allowed: SDL converts to whatever the hardware wants, and the
         // mixer's own format stays the documented one.
         SDL_ClearError();
-        if (Mix_OpenAudioDevice(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames,
-                                nullptr, 0) != 0) {
-            std::string reason = orUnknown(Mix_GetError());
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+        if (device == 0) {
+            std::string reason = orUnknown(SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             throw SoundError("Cannot open the sound device: " + reason);
         }
+        device_ = device;
+        // The device plays silence from now on until a sound is requested, so that a sound
+        // starts within one buffer of its request.
+        SDL_PauseAudioDevice(device_, 0);
     }
     ++users_;
-    if (Mix_AllocateChannels(-1) < channelsNeeded) {
-        Mix_AllocateChannels(channelsNeeded);
-    }
 }
 
 void AudioDevice::release() noexcept {
     if (users_ > 0 && --users_ == 0) {
-        Mix_CloseAudio();
+        SDL_CloseAudioDevice(device_); // waits for the audio thread to end
+        device_ = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+template <typename Change> void AudioDevice::withChannels(Change&& change) noexcept {
+    if (device_ == 0) {
+        change(channels_); // no audio thread to keep out
+        return;
+    }
+    SDL_LockAudioDevice(device_);
+    change(channels_);
+    SDL_UnlockAudioDevice(device_);
+}
+
+// Adds up what the channels sound at each sample, clipped to the 16-bit range rather than
+// wrapped around, and moves each channel on; a channel that reaches the end of its sound falls
+// silent.
+void SDLCALL AudioDevice::mix(void* /*userdata*/, Uint8* stream, int length) noexcept {
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const std::size_t count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    // Most of the time nothing sounds, and the device still asks for a buffer every 23 ms.
+    if (std::all_of(channels_.begin(), channels_.end(),
+                    [](const Voice& voice) { return voice.player == nullptr; })) {
+        std::fill(out, out + count, std::int16_t{0});
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        int sum = 0;
+        for (const Voice& voice : channels_) {
+            if (voice.position + i < voice.length) {
+                sum += voice.samples[voice.position + i];
+            }
+        }
+        out[i] =
+            static_cast<std::int16_t>(std::clamp<int>(sum, std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()));
+    }
+    for (Voice& voice : channels_) {
+        if (voice.player == nullptr) {
+            continue;
+        }
+        voice.position += std::min(count, voice.length - voice.position);
+        if (voice.position == voice.length) {
+            voice = Voice{};
+        }
     }
 }
 
@@ -159,7 +235,7 @@ struct WaveFree {
 
 // Decodes the wave and brings it to the mixer's format, never asking for more memory than
 // kMaxDecodedBytes.
-std::vector<std::uint8_t> decodeWave(const std::string& file,
+std::vector<std::int16_t> decodeWave(const std::string& file,
                                      const std::vector<std::uint8_t>& bytes) {
     SDL_ClearError();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -185,26 +261,36 @@ std::vector<std::uint8_t> decodeWave(const std::string& file,
         throw fileError(file, "Sound too long: it would need more than " +
                                   std::to_string(kMaxDecodedBytes / (1024 * 1024)) + " MB to play");
     }
-    std::vector<std::uint8_t> samples(static_cast<std::size_t>(workBytes));
-    std::memcpy(samples.data(), decoded.get(), rawLength);
-    if (convert.needed == 0) {
-        samples.resize(rawLength);
-        return samples;
+    // Converted in place, in a buffer of whole samples that the mixer then reads directly.
+    std::vector<std::int16_t> samples(static_cast<std::size_t>((workBytes + 1) / 2));
+    auto* work = reinterpret_cast<std::uint8_t*>(samples.data());
+    if (rawLength > 0) {
+        std::memcpy(work, decoded.get(), rawLength);
     }
-    convert.buf = samples.data();
-    convert.len = static_cast<int>(rawLength);
-    SDL_ClearError();
-    if (SDL_ConvertAudio(&convert) != 0) {
-        throw fileError(file, "Unsupported wave format: " + orUnknown(SDL_GetError()));
+    std::size_t resultBytes = rawLength;
+    if (convert.needed != 0) {
+        convert.buf = work;
+        convert.len = static_cast<int>(rawLength);
+        SDL_ClearError();
+        if (SDL_ConvertAudio(&convert) != 0) {
+            throw fileError(file, "Unsupported wave format: " + orUnknown(SDL_GetError()));
+        }
+        resultBytes = static_cast<std::size_t>(convert.len_cvt);
     }
-    samples.resize(static_cast<std::size_t>(convert.len_cvt));
+    // Only whole frames, so that a sound always ends with both sides of its last frame.
+    constexpr std::size_t kFrameBytes = kMixerChannels * sizeof(std::int16_t);
+    samples.resize(resultBytes / kFrameBytes * kMixerChannels);
     return samples;
 }
 
 } // namespace
 
 SoundPlayer::SoundPlayer(std::string fileName, int channel)
-    : fileName_(std::move(fileName)), channel_(channel) {}
+    : fileName_(std::move(fileName)), channel_(channel) {
+    if (channel_ < 0 || channel_ >= kMixerChannelCount) {
+        throw std::invalid_argument("SoundPlayer: no mixer channel " + std::to_string(channel_));
+    }
+}
 
 SoundPlayer::~SoundPlayer() {
     close();
@@ -217,43 +303,50 @@ void SoundPlayer::open() {
     const std::vector<std::uint8_t> bytes = readSoundFile(fileName_);
     checkWaveLayout(fileName_, bytes);
 
-    AudioDevice::acquire(channel_ + 1);
+    AudioDevice::acquire();
     try {
-        std::vector<std::uint8_t> samples = decodeWave(fileName_, bytes);
-        SDL_ClearError();
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
-        if (chunk == nullptr) {
-            throw fileError(fileName_, orUnknown(Mix_GetError()));
-        }
-        samples_ = std::move(samples); // moving keeps the buffer the chunk points into
-        chunk_ = chunk;
+        // No channel refers to the buffer while the player is closed, so it may be replaced.
+        samples_ = decodeWave(fileName_, bytes);
     } catch (...) {
         AudioDevice::release();
         throw;
     }
+    open_ = true;
 }
 
 void SoundPlayer::play() {
     if (!isOpen()) {
         throw SoundError("No MCI device open");
     }
-    // A sound that is still sounding plays on to its end rather than starting over.
-    if (Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk_) {
-        return;
-    }
-    // A play the mixer refuses is skipped without a word.
-    Mix_PlayChannel(channel_, chunk_, 0);
+    const std::int16_t* samples = samples_.data();
+    const std::size_t length = samples_.size();
+    AudioDevice::withChannels([&](Channels& channels) {
+        Voice& voice = channels[static_cast<std::size_t>(channel_)];
+        // A sound that is still sounding plays on to its end rather than starting over.
+        if (voice.player != this) {
+            voice = Voice{this, samples, length, 0};
+        }
+    });
 }
 
 void SoundPlayer::close() noexcept {
-    if (chunk_ == nullptr) {
+    if (!open_) {
         return;
     }
-    // Freeing the chunk halts every channel that is still playing it.
-    Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
+    // Once the channel has let go, the audio thread no longer reads the buffer.
+    AudioDevice::withChannels([this](Channels& channels) {
+        Voice& voice = channels[static_cast<std::size_t>(channel_)];
+        if (voice.player == this) {
+            voice = Voice{};
+        }
+    });
+    open_ = false;
     samples_ = {};
     AudioDevice::release();
+}
+
+void haltAllSounds() noexcept {
+    AudioDevice::withChannels([](Channels& channels) { channels.fill(Voice{}); });
 }
 
 Sounds::Sounds(std::string rollFile, std::string dropFile)

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's two sound effects on SDL2_mixer. Nothing here knows about Qt or the rules:
-// the main window owns one Sounds and forwards the rules' requests to it.
+// The game's two sound effects, mixed by our own code on one SDL2 audio device. Nothing here
+// knows about Qt or the rules: the main window owns one Sounds and forwards the rules' requests
+// to it.
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace quintumble {
 
@@ -30,9 +29,13 @@ inline constexpr int kMixerBufferFrames = 1024;
 inline constexpr std::size_t kMaxSoundFileBytes = std::size_t{16} * 1024 * 1024;
 inline constexpr std::size_t kMaxDecodedBytes = std::size_t{128} * 1024 * 1024;
 
+// The mixer's channels: each plays one sound at a time, and the channels sound together.
+inline constexpr int kMixerChannelCount = 2;
+
 // One wave file on its own mixer channel.
 class SoundPlayer {
   public:
+    // Throws std::invalid_argument when channel is not below kMixerChannelCount.
     SoundPlayer(std::string fileName, int channel);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -46,14 +49,21 @@ class SoundPlayer {
     void play();
     // Stops the sound if it is playing and lets go of the device.
     void close() noexcept;
-    bool isOpen() const { return chunk_ != nullptr; }
+    bool isOpen() const { return open_; }
 
   private:
     std::string fileName_;
     int channel_;
-    std::vector<std::uint8_t> samples_; // at the mixer's format; the chunk points into it
-    Mix_Chunk* chunk_ = nullptr;
+    // Interleaved at the mixer's format. The audio thread reads it while the sound plays, so it
+    // is neither changed nor freed before the channel has let go of it (see close()).
+    std::vector<std::int16_t> samples_;
+    bool open_ = false;
 };
+
+// Silences every sound that is playing, as though each had reached its end, so that the next
+// request plays from the start. The game never needs it, since its sounds end on their own; it
+// stands in for the time between two clicks where a program plays them faster than a player.
+void haltAllSounds() noexcept;
 
 class Sounds {
   public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The sound layer on the real SDL2_mixer: what is heard is checked on a recording of the mixed
+// The sound layer on real SDL2 audio: what is heard is checked on a recording of the mixed
 // output made by SDL's disk driver; the other cases run on the dummy driver.
 
 #include "Sounds.h"
@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace quintumble {
 namespace {
@@ -183,6 +186,57 @@ TEST_F(RecordedSounds, DropDuringTheRollIsHeardTogetherWithIt) {
     const double betweenFrames = std::chrono::duration<double>(between).count() * kMixerFrequency;
     const double offset = static_cast<double>(drops[0].start - rolls[0].start);
     EXPECT_LE(offset, betweenFrames * 1.05 + kMixerBufferFrames);
+}
+
+TEST_F(RecordedSounds, LoudSoundsTogetherAreClippedNotWrappedAround) {
+    // Each alone fits in 16 bits; together the left side adds up above the range and the right
+    // side below it.
+    static constexpr std::int16_t kLoud = 20000;
+    const auto loudWave = [](int frames) {
+        std::vector<std::int16_t> samples;
+        for (int i = 0; i < frames; ++i) {
+            samples.push_back(kLoud);
+            samples.push_back(-kLoud);
+        }
+        return waveBytes(kMixerFrequency, kMixerChannels, samples);
+    };
+    writeFile("rolldice.wav", loudWave(fixtures::kRollFrames));
+    writeFile("dropdice.wav", loudWave(fixtures::kDropFrames));
+
+    // The drop, asked for right after the roll, sounds entirely within it.
+    const Tracks heard = record("loud.raw", [](Sounds& sounds) {
+        sounds.PlayRollSound();
+        sounds.PlayDropSound();
+    });
+
+    // Every frame is silence, the roll alone (20000, -20000) or both clipped (32767, -32768);
+    // a sum that wrapped around would show as (-25536, 25536).
+    const auto& sides = heard.drop; // (left - right) / 2
+    EXPECT_TRUE(std::all_of(heard.roll.begin(), heard.roll.end(), [](int v) { return v == 0; }));
+    EXPECT_EQ(std::count(sides.begin(), sides.end(), 32767), fixtures::kDropFrames);
+    EXPECT_EQ(std::count(sides.begin(), sides.end(), kLoud),
+              fixtures::kRollFrames - fixtures::kDropFrames);
+    EXPECT_EQ(std::count(sides.begin(), sides.end(), 0) + fixtures::kRollFrames,
+              static_cast<std::ptrdiff_t>(sides.size()));
+}
+
+TEST_F(RecordedSounds, HaltedSoundStopsAndTheNextRequestPlaysItFromItsStart) {
+    const Tracks heard = record("halted.raw", [](Sounds& sounds) {
+        sounds.PlayRollSound();
+        std::this_thread::sleep_for(100ms);
+        haltAllSounds();
+        // Silence between the two, so that they show as two runs.
+        std::this_thread::sleep_for(100ms);
+        sounds.PlayRollSound();
+    });
+
+    const auto rolls = runsOf(heard.roll);
+    ASSERT_EQ(rolls.size(), 2U);
+    ASSERT_FALSE(rolls[0].values.empty());
+    EXPECT_LT(rolls[0].values.size(), static_cast<std::size_t>(fixtures::kRollFrames));
+    EXPECT_EQ(rolls[0].values.front(), 1);
+    EXPECT_EQ(rolls[0].values.back(), static_cast<int>(rolls[0].values.size()));
+    EXPECT_TRUE(isWholeSound(rolls[1], fixtures::kRollFrames));
 }
 
 TEST_F(RecordedSounds, NewSoundsOpensTheDeviceAfreshAfterTheLastOneWasDestroyed) {
