@@ -149,6 +149,14 @@ void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
     try {
         // What the last operation left in the stream's state must not decide this one.
         in_.clear();
+        // A file stream's open waits on a fifo until someone writes to it, which
+        // would hang start-up and New Game, and a device may never end. Only a
+        // regular file (or a link to one) can hold the best total; a name that
+        // cannot be looked at is left to the open, which then fails.
+        struct stat info {};
+        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return;
+        }
         in_.open(path_, std::ios::in);
         if (!in_.is_open()) {
             in_.clear();

@@ -14,6 +14,10 @@ class PictureError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Draws one of the pictures the windows carry, `scale` device pixels to the
+// window pixel.
+using PictureDrawing = QImage (*)(int scale);
+
 // A 49 x 49 picture control: shows its picture unscaled from the top-left
 // corner and reports a click only for a left press and release over itself.
 class DieImage : public QWidget {
@@ -22,7 +26,14 @@ class DieImage : public QWidget {
     explicit DieImage(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
+    // Shows `drawn`, made by `draw`; should the control come to sit on a screen
+    // of another pixel density, the picture is drawn again to suit it.
+    void setDrawnPicture(PictureDrawing draw, const QImage& drawn);
     const QImage& picture() const { return picture_; }
+
+    // What the picture shows, in words, for screen readers: the accessible value.
+    void setAccessibleValue(const QString& value);
+    const QString& accessibleValue() const { return accessibleValue_; }
 
     // Opens and decodes the file anew on every call, so a file that has gone
     // away is noticed. On failure the control keeps the picture it had.
@@ -39,6 +50,8 @@ class DieImage : public QWidget {
 
   private:
     QImage picture_;
+    PictureDrawing draw_ = nullptr;
+    QString accessibleValue_;
     bool pressed_ = false;
 };
 

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+// Hostile face files: every kind of broken or strange file under a face's name,
+// made here from a real generated face. Each one must give an error that names
+// the file, leave the place showing what it showed, come back at once (a hang
+// aborts the run through the watchdog) and keep memory within the decoder's own
+// bound, whatever the file claims.
+
+#include "GuiSupport.h"
+#include "Robustness.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <chrono>
+#include <climits>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace quintumble;
+using namespace quintumble::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Refusal { CannotOpen, NotAPicture };
+
+// What a test row does to the file: it gets the name and the bytes of a real face.
+using FileMaker = std::function<void(const QString& name, const QByteArray& face)>;
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+// Far above what a 49 x 49 face needs and far below what the hostile headers
+// claim: only the decoder's allocation limit can keep a load under it.
+constexpr long long kMemoryBoundKb = 200 * 1024;
+
+// Rows of a 49 x 49 face at 24 bits: 147 bytes padded to 148, after a 54-byte header.
+constexpr qsizetype kHeader = 54;
+constexpr qsizetype kRow = 148;
+
+void put(const QString& name, const QByteArray& bytes, qint64 size = -1) {
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
+    QCOMPARE(file.write(bytes), bytes.size());
+    // Growing the file afterwards leaves a hole: a large file made at once, without
+    // writing or storing its bytes.
+    if (size >= 0)
+        QVERIFY(file.resize(size));
+}
+
+// The face with its bitmap header changed to other dimensions and depth.
+QByteArray withHeader(QByteArray face, qint32 width, qint32 height, quint16 bits = 24) {
+    qToLittleEndian<qint32>(width, face.data() + 18);
+    qToLittleEndian<qint32>(height, face.data() + 22);
+    qToLittleEndian<quint16>(bits, face.data() + 28);
+    return face;
+}
+
+// An 8 x 8 bitmap of 8-bit runs with a two-colour table whose first code is
+// "end of bitmap".
+QByteArray runLengthEndingAtOnce() {
+    const QByteArray table = QByteArray::fromHex("00000000ffffff00");
+    const QByteArray runs = QByteArray::fromHex("0001");
+    QByteArray bitmap(kHeader, '\0');
+    bitmap[0] = 'B';
+    bitmap[1] = 'M';
+    qToLittleEndian<quint32>(static_cast<quint32>(kHeader + table.size() + runs.size()),
+                             bitmap.data() + 2);
+    qToLittleEndian<quint32>(static_cast<quint32>(kHeader + table.size()), bitmap.data() + 10);
+    qToLittleEndian<quint32>(40, bitmap.data() + 14); // info header size
+    qToLittleEndian<qint32>(8, bitmap.data() + 18);   // width
+    qToLittleEndian<qint32>(8, bitmap.data() + 22);   // height
+    qToLittleEndian<quint16>(1, bitmap.data() + 26);  // planes
+    qToLittleEndian<quint16>(8, bitmap.data() + 28);  // bits per pixel
+    qToLittleEndian<quint32>(1, bitmap.data() + 30);  // 8-bit runs
+    qToLittleEndian<quint32>(static_cast<quint32>(runs.size()), bitmap.data() + 34);
+    qToLittleEndian<quint32>(2, bitmap.data() + 46); // colours in the table
+    return bitmap + table + runs;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    chunk += type + data;
+    // libpng refuses a chunk whose checksum is wrong before it looks at its size,
+    // so the claim has to come with the right CRC-32.
+    quint32 crc = 0xffffffffU;
+    for (const char byte : type + data) {
+        crc ^= static_cast<quint8>(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+    }
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(crc ^ 0xffffffffU, tail.data());
+    return chunk + tail;
+}
+
+QByteArray pngClaiming(quint32 width, quint32 height) {
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // red, green, blue
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", {});
+}
+
+QByteArray gifClaiming(quint16 width, quint16 height) {
+    QByteArray gif("GIF89a");
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint16>(width, size.data());
+    qToLittleEndian<quint16>(height, size.data() + 2);
+    gif += size + QByteArray("\x00\x00\x00", 3);                    // no colour table
+    gif += QByteArray(",\0\0\0\0", 5) + size + QByteArray(1, '\0'); // one frame, all of it
+    gif += QByteArray::fromHex("0802440100") + ";";
+    return gif;
+}
+
+QByteArray randomBytes(qint64 count) {
+    QRandomGenerator random(20240101); // the same garbage on every run
+    QByteArray bytes(count, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), static_cast<qsizetype>(count / 4));
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileMaker)
+Q_DECLARE_METATYPE(Refusal)
+
+class FaceFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFolder> folder;
+    QByteArray face; // the bytes of a real generated face
+
+    // Loads name into a place that shows another face, through the control the
+    // window uses, and checks what the player would see.
+    void refusedAndKept(const QString& name, Refusal refusal) {
+        DieImage place;
+        const QImage previous = readPictureFile(QStringLiteral("dice6.bmp"));
+        place.setPicture(previous);
+        place.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&place));
+
+        QVERIFY(resetPeakResident());
+        const long long residentBefore = residentKb();
+        QElapsedTimer clock;
+        clock.start();
+        QString message;
+        {
+            Watchdog watchdog("loading " + name.toStdString(), 10s);
+            try {
+                place.loadFromFile(name);
+            } catch (const PictureError& error) {
+                message = QString::fromStdString(error.what());
+            }
+        }
+        const qint64 elapsedMs = clock.elapsed();
+        const long long growthKb = peakResidentKb() - residentBefore;
+
+        if (refusal == Refusal::CannotOpen) {
+            QCOMPARE(message, QStringLiteral("Cannot open file %1").arg(name));
+        } else {
+            const QString start = QStringLiteral("File %1 is not a valid picture: ").arg(name);
+            QVERIFY2(message.startsWith(start) && message.size() > start.size(),
+                     qPrintable(message));
+        }
+        QVERIFY2(place.picture() == previous, "the place keeps the picture it had");
+        QVERIFY(shown(&place) == asShown(previous));
+        QVERIFY2(elapsedMs < 3000, qPrintable(QStringLiteral("took %1 ms").arg(elapsedMs)));
+        QVERIFY2(growthKb < kMemoryBoundKb,
+                 qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(growthKb)));
+    }
+
+  private slots:
+    void init() {
+        folder = std::make_unique<GameFolder>();
+        QFile real(QStringLiteral("dice5.bmp"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        face = real.readAll();
+        QCOMPARE(face.size(), kHeader + 49 * kRow);
+    }
+    void cleanup() { folder.reset(); }
+
+    void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture_data() {
+        QTest::addColumn<FileMaker>("make");
+        QTest::addColumn<Refusal>("refusal");
+        auto row = [](const char* name, Refusal refusal, FileMaker make) {
+            QTest::newRow(name) << make << refusal;
+        };
+        const auto notAPicture = Refusal::NotAPicture;
+        const auto cannotOpen = Refusal::CannotOpen;
+
+        row("empty", notAPicture, [](auto name, auto) { put(name, {}); });
+        row("header only", notAPicture, [](auto name, auto f) { put(name, f.left(kHeader)); });
+        row("half the pixel rows", notAPicture,
+            [](auto name, auto f) { put(name, f.left(kHeader + 24 * kRow)); });
+        row("one byte short", notAPicture, [](auto name, auto f) { put(name, f.chopped(1)); });
+        row("wrong magic", notAPicture, [](auto name, auto f) { put(name, "MB" + f.mid(2)); });
+        // Complete as a file, but its runs end before the first pixel: the decoder
+        // writes no pixel at all and would hand back whatever the memory held.
+        row("run-length bitmap that stops at once", notAPicture,
+            [](auto name, auto) { put(name, runLengthEndingAtOnce()); });
+
+        // Headers that claim more than any face: only the limits can refuse them.
+        row("100000 x 100000", notAPicture,
+            [](auto name, auto f) { put(name, withHeader(f, 100000, 100000)); });
+        row("negative width", notAPicture,
+            [](auto name, auto f) { put(name, withHeader(f, -49, 49)); });
+        row("zero width", notAPicture, [](auto name, auto f) { put(name, withHeader(f, 0, 49)); });
+        row("zero height", notAPicture, [](auto name, auto f) { put(name, withHeader(f, 49, 0)); });
+        row("most negative height", notAPicture,
+            [](auto name, auto f) { put(name, withHeader(f, 49, INT_MIN)); });
+        // Every byte that the header promises is there (as a hole), so only the
+        // decoder's allocation limit stands between it and 256 MB of picture.
+        row("8192 x 8192 with all its rows", notAPicture, [](auto name, auto f) {
+            put(name, withHeader(f, 8192, 8192).left(kHeader), kHeader + qint64{8192} * 8192 * 3);
+        });
+        // The format is read from the content, so a face file may hold any format.
+        row("PNG claiming 100000 x 100000", notAPicture,
+            [](auto name, auto) { put(name, pngClaiming(100000, 100000)); });
+        row("PPM claiming 100000 x 100000", notAPicture,
+            [](auto name, auto) { put(name, QByteArray("P6\n100000 100000\n255\n") + "\xff"); });
+        row("GIF claiming 65535 x 65535", notAPicture,
+            [](auto name, auto) { put(name, gifClaiming(65535, 65535)); });
+        row("50 MB of garbage", notAPicture,
+            [](auto name, auto) { put(name, randomBytes(kMegabyte), 50 * kMegabyte); });
+
+        // Names that are not a regular file.
+        row("directory", cannotOpen, [](auto name, auto) { QVERIFY(QDir().mkdir(name)); });
+        row("fifo", cannotOpen, [](auto name, auto) {
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+        });
+        row("link to an endless device", cannotOpen,
+            [](auto name, auto) { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name)); });
+        row("dangling link", cannotOpen,
+            [](auto name, auto) { QVERIFY(QFile::link(QStringLiteral("gone.bmp"), name)); });
+    }
+    void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture() {
+        QFETCH(FileMaker, make);
+        QFETCH(Refusal, refusal);
+        const QString name = QStringLiteral("dice3.bmp");
+        QVERIFY(folder->remove(name));
+        make(name, face);
+        if (QTest::currentTestFailed())
+            return;
+        refusedAndKept(name, refusal);
+    }
+
+    // Permissions bind only an ordinary user, so as root the load runs in a child
+    // that has dropped to nobody. The other faces in the folder still load there,
+    // so the refusal comes from the file's own mode.
+    void aFaceThatMayNotBeReadCannotBeOpened() {
+        const QString name = QStringLiteral("dice3.bmp");
+        QVERIFY(QFile::setPermissions(QDir::currentPath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther));
+        QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0200), 0);
+        const QString seen = asOrdinaryUser([&] {
+            QString text;
+            try {
+                readPictureFile(name);
+                text = QStringLiteral("read");
+            } catch (const PictureError& error) {
+                text = QString::fromStdString(error.what());
+            }
+            try {
+                text +=
+                    QStringLiteral("|%1").arg(readPictureFile(QStringLiteral("dice4.bmp")).width());
+            } catch (const PictureError& error) {
+                text += QStringLiteral("|") + QString::fromStdString(error.what());
+            }
+            return text;
+        });
+        QCOMPARE(seen, QStringLiteral("Cannot open file dice3.bmp|49"));
+    }
+
+    // The same failures through the whole window: the error box, and the rules'
+    // order of steps. A cut-short empty face stops New Game at its first face
+    // change, after the rows and the pile were emptied in the state only.
+    void newGameWithACutShortEmptyFaceStopsAtItsFirstFaceChange() {
+        HighScoreFile scores;
+        FixedClock clock;
+        TfrmMain window(scores, clock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.fileNewGameClick();
+
+        // A game under way: dice in a row, on the pile, in the hand and still rolled.
+        clickOn(window.findChild<QPushButton*>(QStringLiteral("btnRoll")));
+        const Place moves[][2] = {{{Group::Roll, 1}, {Group::Straight, 1}},
+                                  {{Group::Roll, 2}, {Group::End, 1}},
+                                  {{Group::Roll, 3}, {Group::Roll, 3}}};
+        for (const auto& move : moves) {
+            clickOn(window.image(move[0]));
+            if (move[1] != move[0])
+                clickOn(window.image(move[1]));
+        }
+        QCOMPARE(window.board().handValue, window.board().rollDie[2]);
+        QVERIFY(window.board().strSlot[0] != 0 && window.board().endSlot[0] != 0);
+        put(QStringLiteral("technical.dat"), "77"); // New Game must not get as far as reading it
+
+        BoardState expected = window.board();
+        std::vector<QImage> pictures;
+        for (const Place& p : everyPlace())
+            pictures.push_back(window.image(p)->picture());
+        put(QStringLiteral("emptysquare.bmp"), face.left(kHeader + 24 * kRow));
+
+        BoxSeen seen;
+        {
+            Watchdog watchdog("New Game with a cut-short empty face", 10s);
+            QVERIFY(withModal(
+                [&] { window.findChild<QAction*>(QStringLiteral("fileNewGame"))->trigger(); },
+                readBox(seen)));
+        }
+        QCOMPARE(seen.caption, QStringLiteral("Quintumble"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY2(
+            seen.text.startsWith(QStringLiteral("File emptysquare.bmp is not a valid picture: ")),
+            qPrintable(seen.text));
+
+        for (Group row : kRows)
+            for (std::int32_t& value : expected.cells(row))
+                value = 0;
+        expected.endSlot.fill(0);
+        QVERIFY2(window.board() == expected, "only the rows and the pile are emptied");
+        std::size_t k = 0;
+        for (const Place& p : everyPlace())
+            QVERIFY2(window.image(p)->picture() == pictures[k++], controlName(p).c_str());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("btnRoll"))->isEnabled());
+    }
+
+    // A fifo in place of every plain face: the roll requests its sound, sets the
+    // first die and stops at showing it, at once, with the file's name.
+    void aRollOntoAFifoFaceStopsWithoutHanging() {
+        HighScoreFile scores;
+        FixedClock clock;
+        TfrmMain window(scores, clock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.fileNewGameClick();
+        const QImage emptyFace = window.image({Group::Roll, 1})->picture();
+        for (int value = 1; value <= 6; ++value) {
+            const QString name = QStringLiteral("dice%1.bmp").arg(value);
+            QVERIFY(folder->remove(name));
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+        }
+
+        BoxSeen seen;
+        {
+            Watchdog watchdog("a roll onto fifo faces", 10s);
+            QVERIFY(withModal(
+                [&] { clickOn(window.findChild<QPushButton*>(QStringLiteral("btnRoll"))); },
+                readBox(seen)));
+        }
+        const BoardState& board = window.board();
+        QVERIFY(board.rollDie[0] >= 1 && board.rollDie[0] <= 6);
+        QCOMPARE(seen.text, QStringLiteral("Cannot open file dice%1.bmp.").arg(board.rollDie[0]));
+        for (std::size_t n = 1; n < 5; ++n)
+            QCOMPARE(board.rollDie[n], 0);
+        QCOMPARE(board.rollCount, 0);
+        QVERIFY(window.image({Group::Roll, 1})->picture() == emptyFace);
+    }
+
+  private:
+    static std::vector<Place> everyPlace() {
+        std::vector<Place> places;
+        for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
+                        Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
+            for (int k = 1; k <= slotCount(g); ++k)
+                places.push_back(Place{g, k});
+        return places;
+    }
+};
+
+QTEST_MAIN(FaceFilesTest)
+#include "FaceFilesTest.moc"
