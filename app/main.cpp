@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The title names the application; a display name would be appended to every caption.
     QCoreApplication::setApplicationName(kApplicationTitle);
+    // The desktop finds the launcher entry, and with it the icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTUMBLE_APP_ID));
 
     SystemClock clock;
     try {

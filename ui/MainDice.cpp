@@ -22,6 +22,13 @@ namespace {
 const QString kSansSerif = QStringLiteral("DejaVu Sans");
 const QString kArial = QStringLiteral("Liberation Sans");
 
+// The prompt above "Figure Total Score" must fit three lines into its fixed
+// 155 x 41 box. No stand-in face does that at 11 pixels (each needs four lines
+// and cuts the last one off), so the prompt alone is set one pixel smaller in
+// the narrower of our two faces.
+const QString kPromptFace = QStringLiteral("Liberation Sans");
+constexpr int kPromptPixels = 10;
+
 const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
@@ -83,6 +90,40 @@ constexpr std::array<QPoint, 5> kRollAt = {QPoint(8, 8), QPoint(64, 8), QPoint(1
                                            QPoint(8, 64), QPoint(64, 64)};
 constexpr std::array<QPoint, 3> kEndAt = {QPoint(8, 216), QPoint(64, 216), QPoint(120, 216)};
 
+// Screen readers name each place after its row or heading and its slot.
+QString placeAccessibleName(Place place) {
+    if (place.group == Group::Roll)
+        return QStringLiteral("Rolled die %1").arg(place.index);
+    if (place.group == Group::End)
+        return QStringLiteral("Use At End, place %1").arg(place.index);
+    const RowLayout& row = kRowLayout.at(static_cast<std::size_t>(rowNumber(place.group)));
+    return QStringLiteral("%1, slot %2").arg(QLatin1String(row.caption)).arg(place.index);
+}
+
+// What a face file shows, in words: "4", "4, in hand" for a selected face, or "empty".
+QString faceAccessibleValue(const std::string& file) {
+    for (std::int32_t value = 1; value <= 6; ++value) {
+        if (file == plainFace(value))
+            return QString::number(value);
+        if (file == selectedFace(value))
+            return QStringLiteral("%1, in hand").arg(value);
+    }
+    return file == kEmptyFace ? QStringLiteral("empty") : QString::fromStdString(file);
+}
+
+// A score label is empty until figuring; its accessible name says which score
+// it is, and what it reads once it has a number.
+QString scoreAccessibleName(const QString& what, const QString& text) {
+    return text.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, text);
+}
+
+QString rowScoreName(int row) {
+    return QStringLiteral("%1 score")
+        .arg(QLatin1String(kRowLayout.at(static_cast<std::size_t>(row)).caption));
+}
+
+const QString kTotalName = QStringLiteral("Total score");
+
 // Places are kept in one array: the rolled dice, the rows in order, then the pile.
 int placeNumber(Place place) {
     int number = 0;
@@ -97,7 +138,7 @@ TfrmMain::TfrmMain(HighScoreFile& scores, Clock& clock, QWidget* parent)
     : QMainWindow(parent), scoreFile_(scores), game_(*this, *this, scoreFile_, clock) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quintumble v1.0 for Windows"));
-    setWindowIcon(QIcon(QPixmap::fromImage(mainIconImage())));
+    setWindowIcon(mainIcon());
     buildMenu();
     buildLayout();
     move(kWindowPlace);
@@ -157,13 +198,18 @@ void TfrmMain::buildLayout() {
     QPalette navy = pnlMain->palette();
     navy.setColor(QPalette::Window, kNavy);
     pnlMain->setPalette(navy);
+    pnlMain->setAccessibleName(QStringLiteral("Board"));
 
-    const QImage emptySlot = emptySlotPicture();
+    // The carried pictures are drawn once for the screen the window opens on.
+    const int scale = pictureScale(devicePixelRatioF());
+    const QImage emptySlot = emptySlotPicture(scale);
     auto addPlace = [&](Place place, QPoint at) {
         auto* image = new DieImage(pnlMain);
         image->setObjectName(QString::fromStdString(controlName(place)));
+        image->setAccessibleName(placeAccessibleName(place));
+        image->setAccessibleValue(QStringLiteral("empty"));
         image->move(at);
-        image->setPicture(emptySlot);
+        image->setDrawnPicture(&emptySlotPicture, emptySlot);
         connect(image, &DieImage::clicked, this,
                 [this, place] { guarded([this, place] { game_.placeClick(place); }); });
         places_.at(static_cast<std::size_t>(placeNumber(place))) = image;
@@ -174,7 +220,7 @@ void TfrmMain::buildLayout() {
 
     const QFont captionFont = pixelFont(kSansSerif, 19);
     const QFont scoreFont = pixelFont(kSansSerif, 13);
-    const QImage checkMark = checkMarkPicture();
+    const QImage checkMark = checkMarkPicture(scale);
     for (const RowLayout& row : kRowLayout) {
         const int r = rowNumber(row.group);
         makeLabel(pnlMain, QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption),
@@ -182,6 +228,7 @@ void TfrmMain::buildLayout() {
         QLabel* score = makeLabel(pnlMain, QString::fromLatin1(row.scoreName), QString(),
                                   QPoint(200, row.scoreY), scoreFont, kYellow);
         score->setFixedSize(52, 16);
+        score->setAccessibleName(rowScoreName(r));
         scoreLabels_.at(static_cast<std::size_t>(r)) = score;
         for (int k = 1; k <= slotCount(row.group); ++k)
             addPlace(Place{row.group, k},
@@ -189,8 +236,9 @@ void TfrmMain::buildLayout() {
 
         auto* check = new DieImage(pnlMain);
         check->setObjectName(QStringLiteral("imgCheck%1").arg(r + 1));
+        check->setAccessibleName(QStringLiteral("%1, check mark").arg(QLatin1String(row.caption)));
         check->move(624, row.captionY);
-        check->setPicture(checkMark);
+        check->setDrawnPicture(&checkMarkPicture, checkMark);
         check->hide();
         checks_.at(static_cast<std::size_t>(r)) = check;
     }
@@ -220,7 +268,7 @@ void TfrmMain::buildLayout() {
     lblFigure = makeLabel(pnlMain, QStringLiteral("lblFigure"),
                           QStringLiteral("Finish placing your dice and then click the button below "
                                          "to figure your total score for this game."),
-                          QPoint(8, 304), pixelFont(kSansSerif, 11), kWhite);
+                          QPoint(8, 304), pixelFont(kPromptFace, kPromptPixels), kWhite);
     lblFigure->setWordWrap(true);
     lblFigure->setFixedSize(155, 41);
     lblFigure->hide();
@@ -231,6 +279,7 @@ void TfrmMain::buildLayout() {
     lblTotalScore->hide();
     lblTotal = makeLabel(pnlMain, QStringLiteral("lblTotal"), QString(), QPoint(120, 384),
                          totalFont, kYellow);
+    lblTotal->setAccessibleName(kTotalName);
 }
 
 DieImage* TfrmMain::image(Place place) const {
@@ -300,7 +349,9 @@ void TfrmMain::fileHighScoreClick() {
 }
 
 void TfrmMain::showFace(Place place, const std::string& file) {
-    image(place)->loadFromFile(QString::fromStdString(file));
+    DieImage* shown = image(place);
+    shown->loadFromFile(QString::fromStdString(file));
+    shown->setAccessibleValue(faceAccessibleValue(file));
 }
 
 void TfrmMain::setCheckVisible(int row, bool visible) {
@@ -308,7 +359,9 @@ void TfrmMain::setCheckVisible(int row, bool visible) {
 }
 
 void TfrmMain::setScoreText(int row, const std::string& text) {
-    scoreLabels_.at(static_cast<std::size_t>(row))->setText(QString::fromStdString(text));
+    QLabel* label = scoreLabels_.at(static_cast<std::size_t>(row));
+    label->setText(QString::fromStdString(text));
+    label->setAccessibleName(scoreAccessibleName(rowScoreName(row), label->text()));
 }
 
 void TfrmMain::setTotalCaptionVisible(bool visible) {
@@ -316,6 +369,7 @@ void TfrmMain::setTotalCaptionVisible(bool visible) {
 }
 void TfrmMain::setTotalText(const std::string& text) {
     setAutoSizeText(lblTotal, QString::fromStdString(text));
+    lblTotal->setAccessibleName(scoreAccessibleName(kTotalName, lblTotal->text()));
 }
 void TfrmMain::setPileHeading(const std::string& text) {
     setAutoSizeText(lblEnd, QString::fromStdString(text));

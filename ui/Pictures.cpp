@@ -2,6 +2,7 @@
 #include "Pictures.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointF>
 
 #include <algorithm>
@@ -13,12 +14,14 @@ namespace {
 
 constexpr int kPlaceSize = 49;
 
-// Fraction of the pixel at (x, y) inside a region, by sampling a cols x rows grid.
-template <typename Inside> double coverage(int x, int y, int cols, int rows, Inside inside) {
+// Fraction of device pixel (x, y) inside a region given in window pixels, by
+// sampling a cols x rows grid; `scale` device pixels make one window pixel.
+template <typename Inside>
+double coverage(int x, int y, int scale, int cols, int rows, Inside inside) {
     int hits = 0;
     for (int sy = 0; sy < rows; ++sy)
         for (int sx = 0; sx < cols; ++sx)
-            if (inside(QPointF(x + (sx + 0.5) / cols, y + (sy + 0.5) / rows)))
+            if (inside(QPointF((x + (sx + 0.5) / cols) / scale, (y + (sy + 0.5) / rows) / scale)))
                 ++hits;
     return static_cast<double>(hits) / (cols * rows);
 }
@@ -35,34 +38,50 @@ template <std::size_t N> bool insideConvex(const std::array<QPointF, N>& corners
     return true;
 }
 
-} // namespace
-
-QImage emptySlotPicture() {
-    constexpr int last = kPlaceSize - 1;
-    QImage image(kPlaceSize, kPlaceSize, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    for (int i = 0; i < kPlaceSize; ++i) {
-        // The outer ring: pure white.
-        image.setPixel(i, 0, qRgb(255, 255, 255));
-        image.setPixel(i, last, qRgb(255, 255, 255));
-        image.setPixel(0, i, qRgb(255, 255, 255));
-        image.setPixel(last, i, qRgb(255, 255, 255));
-    }
-    // The inner ring: one grey on the top and right, a shade lighter on the
-    // left and bottom, and near-white at its corners.
-    for (int i = 2; i <= last - 2; ++i) {
-        image.setPixel(i, 1, qRgb(234, 234, 234));
-        image.setPixel(last - 1, i, qRgb(234, 234, 234));
-        image.setPixel(1, i, qRgb(235, 235, 235));
-        image.setPixel(i, last - 1, qRgb(235, 235, 235));
-    }
-    for (const int x : {1, last - 1})
-        for (const int y : {1, last - 1})
-            image.setPixel(x, y, qRgb(253, 253, 253));
+// A picture of kPlaceSize window pixels drawn `scale` device pixels to one.
+QImage placePicture(int scale) {
+    QImage image(kPlaceSize * scale, kPlaceSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
-QImage checkMarkPicture() {
+// The empty-slot picture at window pixel (x, y).
+QRgb emptySlotColour(int x, int y) {
+    constexpr int last = kPlaceSize - 1;
+    // The outer ring: pure white.
+    if (x == 0 || y == 0 || x == last || y == last)
+        return qRgb(255, 255, 255);
+    // The inner ring: near-white at its corners, one grey on the top and right,
+    // a shade lighter on the left and bottom.
+    const bool innerColumn = x == 1 || x == last - 1;
+    const bool innerRow = y == 1 || y == last - 1;
+    if (innerColumn && innerRow)
+        return qRgb(253, 253, 253);
+    if (y == 1 || x == last - 1)
+        return qRgb(234, 234, 234);
+    if (x == 1 || y == last - 1)
+        return qRgb(235, 235, 235);
+    return qRgb(0, 0, 0);
+}
+
+} // namespace
+
+int pictureScale(qreal devicePixelRatio) {
+    // A fractional ratio is drawn at the next whole scale and shrunk by the painter.
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
+}
+
+QImage emptySlotPicture(int scale) {
+    // Every line of the frame lies on whole window pixels, so each one becomes
+    // a band exactly `scale` device pixels wide in its own colour.
+    QImage image = placePicture(scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, emptySlotColour(x / scale, y / scale));
+    return image;
+}
+
+QImage checkMarkPicture(int scale) {
     // Pixel (x, y) covers [x, x+1) x [y, y+1). The short arm is cut level at
     // the top of row 23 (x 10..15), the long arm at the top of row 4 (x 33..38),
     // and both meet in a flat vertex at the bottom of row 40 (x 17..23). Each
@@ -81,11 +100,12 @@ QImage checkMarkPicture() {
     };
 
     // A 6 x 4 sampling grid smooths the slanted edges with a small palette:
-    // about twenty blends of navy and white in all.
-    QImage image(kPlaceSize, kPlaceSize, QImage::Format_RGB32);
-    for (int y = 0; y < kPlaceSize; ++y) {
-        for (int x = 0; x < kPlaceSize; ++x) {
-            const double c = coverage(x, y, 6, 4, inMark);
+    // about twenty blends of navy and white in all. On a denser screen the
+    // same shape is sampled at every device pixel, so its edges stay smooth.
+    QImage image = placePicture(scale);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double c = coverage(x, y, scale, 6, 4, inMark);
             const auto blend = [c](int navy) {
                 return static_cast<int>(std::lround(navy + (255 - navy) * c));
             };
@@ -95,42 +115,64 @@ QImage checkMarkPicture() {
     return image;
 }
 
-QImage mainIconImage() {
-    constexpr int size = 32;
-    const QRgb darkGrey = qRgb(128, 128, 128);
-    const QRgb lightGrey = qRgb(192, 192, 192);
-    // Pip edges are smoothed with four greys between black and white.
-    const std::array<QRgb, 6> pipRamp = {qRgb(0, 0, 0),       qRgb(51, 51, 51),
-                                         qRgb(102, 102, 102), qRgb(153, 153, 153),
-                                         qRgb(204, 204, 204), qRgb(255, 255, 255)};
-    // Two columns of three pips, centred on the 28-pixel face.
-    constexpr std::array<double, 2> columns = {10.0, 22.0};
-    constexpr std::array<double, 3> rows = {8.0, 16.0, 24.0};
-    constexpr double radius = 2.8;
+QImage mainIconImage(int size) {
+    using Shape = MainIconShape;
+    const double unit = size / Shape::kGrid;
+    // The two frame lines stay whole pixels wide at every size.
+    const int line = std::max(1, static_cast<int>(std::lround(unit)));
+    const double radius = Shape::kPipRadius * unit;
     const auto inPip = [&](QPointF p) {
-        for (const double cx : columns)
-            for (const double cy : rows)
-                if (std::hypot(p.x() - cx, p.y() - cy) < radius)
+        for (const double cx : Shape::kPipColumns)
+            for (const double cy : Shape::kPipRows)
+                if (std::hypot(p.x() - cx * unit, p.y() - cy * unit) < radius)
                     return true;
         return false;
     };
+    // Only pixels near a pip's edge need sampling: a pixel whose centre lies
+    // farther than its half-diagonal from the edge is wholly in or out.
+    const auto ink = [&](int x, int y) {
+        double nearest = size;
+        for (const double cx : Shape::kPipColumns)
+            for (const double cy : Shape::kPipRows)
+                nearest = std::min(nearest, std::hypot(x + 0.5 - cx * unit, y + 0.5 - cy * unit));
+        if (nearest <= radius - 0.75)
+            return 1.0;
+        if (nearest >= radius + 0.75)
+            return 0.0;
+        return coverage(x, y, 1, 8, 8, inPip);
+    };
+    // The caption icon smooths its pips with four greys between black and
+    // white, keeping it to 16 colours; larger sizes use every grey.
+    const int steps = size == 32 ? 5 : 255;
 
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int ring = std::min({x, y, size - 1 - x, size - 1 - y});
-            if (ring == 0) {
-                image.setPixel(x, y, darkGrey);
-            } else if (ring == 1) {
-                image.setPixel(x, y, lightGrey);
+            if (ring < line) {
+                image.setPixel(x, y, Shape::kEdge);
+            } else if (ring < 2 * line) {
+                image.setPixel(x, y, Shape::kLine);
             } else {
-                const double ink = coverage(x, y, 8, 8, inPip);
-                const auto step = static_cast<std::size_t>(std::lround((1.0 - ink) * 5.0));
-                image.setPixel(x, y, pipRamp[step]);
+                const double face = std::lround((1.0 - ink(x, y)) * steps) / double(steps);
+                const auto channel = [face](int pip, int white) {
+                    return static_cast<int>(std::lround(pip + (white - pip) * face));
+                };
+                image.setPixel(x, y,
+                               qRgb(channel(qRed(Shape::kPip), qRed(Shape::kFace)),
+                                    channel(qGreen(Shape::kPip), qGreen(Shape::kFace)),
+                                    channel(qBlue(Shape::kPip), qBlue(Shape::kFace))));
             }
         }
     }
     return image;
+}
+
+QIcon mainIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(mainIconImage(size)));
+    return icon;
 }
 
 } // namespace quintumble

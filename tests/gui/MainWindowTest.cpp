@@ -208,6 +208,15 @@ class MainWindowTest : public QObject {
         }
     }
 
+    void thePromptFitsItsBoxWhole() {
+        auto* prompt = child<QLabel>("lblFigure");
+        const QRect needed =
+            QFontMetrics(prompt->font())
+                .boundingRect(QRect(0, 0, 155, 1000), Qt::TextWordWrap, prompt->text());
+        QVERIFY2(needed.height() <= 41, qPrintable(QString::number(needed.height())));
+        QVERIFY(needed.width() <= 155);
+    }
+
     void aPictureClickIsAPressAndReleaseOverIt_data() {
         QTest::addColumn<int>("gesture");
         QTest::addColumn<int>("clicksOnFirst");

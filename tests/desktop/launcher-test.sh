@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The installed launcher: it prepares each player's data folder, keeps the best
+# score through upgrades, refuses folders that are not the player's own, and
+# starts the game inside the folder. The game is replaced here by a stand-in
+# that records where and how it was started; the real one runs in
+# installed-game-test.sh.
+# Usage: launcher-test.sh BUILD-FOLDER
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A prefix with a space and a quote in it.
+prefix="$work/pre fix's"
+cmake --install "$build" --component quintumble --prefix "$prefix" >/dev/null
+launcher="$prefix/bin/quintumble"
+share="$prefix/share/quintumble"
+record="$work/record"
+cat >"$prefix/libexec/quintumble/quintumble" <<'EOF'
+#!/bin/sh
+{ pwd; printf '%s\n' "$@"; } >"$QUINTUMBLE_TEST_RECORD"
+EOF
+
+failures=0
+passes=0
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+# Runs the launcher for a player with a given HOME (and optionally
+# XDG_DATA_HOME) in a clean environment; its status is in $status.
+play() { # play HOME [XDG_DATA_HOME]
+    rm -f "$record"
+    local environment=(HOME="$1" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record")
+    [[ $# -ge 2 ]] && environment+=(XDG_DATA_HOME="$2")
+    status=0
+    (umask 022 && env -i "${environment[@]}" "$launcher" --first "second arg") \
+        >"$work/out" 2>&1 || status=$?
+}
+started_in() { [[ -f "$record" && "$(head -n 1 "$record")" == "$1" ]]; }
+not_started() { [[ ! -e "$record" ]]; }
+mode_of() { stat -c %a "$1"; }
+assets=$(ls "$share")
+check "the install holds the 15 faces and sounds" test "$(echo "$assets" | wc -l)" -eq 15
+stocked() { # every asset there and equal to the installed one
+    local folder=$1 name
+    for name in $assets; do
+        cmp -s "$share/$name" "$folder/$name" || return 1
+    done
+}
+
+# A first start: the folders are made private, the assets copied, the game
+# started there with its arguments, and no best score written.
+home="$work/home of \"first\" player"
+mkdir "$home"
+folder="$home/.local/share/quintumble"
+play "$home"
+check "first start succeeds: $(cat "$work/out")" test "$status" -eq 0
+check "first start runs the game in the data folder" started_in "$folder"
+check "the game gets the launcher's arguments" \
+    test "$(tail -n +2 "$record" | tr '\n' '|')" = "--first|second arg|"
+check "first start stocks the folder" stocked "$folder"
+check "the data folder is private" test "$(mode_of "$folder")" = 700
+check "new parent folders are private" test "$(mode_of "$home/.local")" = 700
+check "no best score is made up" test ! -e "$folder/technical.dat"
+check "nothing but the assets" test "$(ls -A "$folder" | wc -l)" -eq 15
+
+# An upgrade changes an asset; the player lost another and added a file of
+# their own. The best score is not touched, not even its time stamp.
+printf '250\r\n' >"$folder/technical.dat"
+touch -d '2001-02-03 04:05:06' "$folder/technical.dat"
+before=$(stat -c '%i %Y %s' "$folder/technical.dat")
+printf 'a newer face' >"$share/dice3.bmp"
+printf 'never shipped' >"$share/technical.dat"
+rm "$folder/dice5.bmp"
+echo mine >"$folder/notes.txt"
+play "$home"
+check "the upgrade start succeeds" test "$status" -eq 0
+check "a changed asset is refreshed and a lost one restored" stocked "$folder"
+check "the best score keeps its content" test "$(cat "$folder/technical.dat")" = $'250\r'
+check "the best score file is never rewritten" \
+    test "$(stat -c '%i %Y %s' "$folder/technical.dat")" = "$before"
+check "the player's own files stay" test "$(cat "$folder/notes.txt")" = mine
+check "no copy is left half-way" test -z "$(find "$folder" -name '.*.new')"
+rm "$share/technical.dat"
+
+# A second player on the same machine has a folder and a best score of their own.
+home2="$work/second"
+mkdir "$home2"
+play "$home2"
+check "the second player's game runs in their folder" \
+    started_in "$home2/.local/share/quintumble"
+check "the second player has no best score of the first" \
+    test ! -e "$home2/.local/share/quintumble/technical.dat"
+check "the first player's best score stays" test "$(cat "$folder/technical.dat")" = $'250\r'
+
+# XDG_DATA_HOME is honoured when absolute and ignored when relative.
+home3="$work/third"
+mkdir "$home3"
+play "$home3" "$work/data home"
+check "an absolute XDG_DATA_HOME holds the folder" started_in "$work/data home/quintumble"
+play "$home3" "relative/data"
+check "a relative XDG_DATA_HOME is ignored" started_in "$home3/.local/share/quintumble"
+
+# A link planted in place of an asset is replaced, and what it pointed to is left alone.
+echo precious >"$work/victim"
+ln -sf "$work/victim" "$folder/dice1.bmp"
+play "$home"
+check "a planted asset link is replaced by the file" \
+    test ! -L "$folder/dice1.bmp" -a -f "$folder/dice1.bmp"
+check "the link's target is untouched" test "$(cat "$work/victim")" = precious
+
+# A data folder that leads into someone else's space is refused, and nothing
+# is written there.
+if [[ $(id -u) -eq 0 ]]; then
+    stranger="$work/stranger"
+    mkdir "$stranger"
+    chown nobody "$stranger"
+else
+    stranger=/usr/share # belongs to root
+fi
+home4="$work/fourth"
+mkdir -p "$home4/.local/share"
+ln -s "$stranger" "$home4/.local/share/quintumble"
+before=$(ls -A "$stranger" | wc -l)
+play "$home4"
+check "a link to someone else's folder is refused" test "$status" -ne 0
+check "the refused game is not started" not_started
+check "nothing is written into someone else's folder" \
+    test "$(ls -A "$stranger" | wc -l)" -eq "$before"
+check "the refusal says why" grep -q "belongs to someone else" "$work/out"
+
+# A link of the player's own to a folder of their own is fine.
+mkdir "$work/elsewhere"
+rm "$home4/.local/share/quintumble"
+ln -s "$work/elsewhere" "$home4/.local/share/quintumble"
+play "$home4"
+check "a link to the player's own folder is followed" test "$status" -eq 0
+check "the game runs through the player's link" \
+    started_in "$home4/.local/share/quintumble"
+check "the folder behind the link is stocked" stocked "$work/elsewhere"
+
+# A folder that anyone may write in is refused.
+chmod 0777 "$work/elsewhere"
+play "$home4"
+check "a folder others can write in is refused" test "$status" -ne 0
+check "the game is not started from it" not_started
+
+# A file where the folder should be, or no HOME at all, stops the launcher.
+home5="$work/fifth"
+mkdir -p "$home5/.local/share"
+echo oops >"$home5/.local/share/quintumble"
+play "$home5"
+check "a file in place of the folder is refused" test "$status" -ne 0
+check "the file is left as it was" test "$(cat "$home5/.local/share/quintumble")" = oops
+status=0
+env -i PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" >"$work/out" 2>&1 ||
+    status=$?
+check "no HOME is refused" test "$status" -ne 0
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]
