@@ -242,16 +242,16 @@ std::vector<std::int16_t> decodeWave(const std::string& file,
     if (source == nullptr) {
         throw fileError(file, orUnknown(SDL_GetError()));
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     std::uint8_t* rawSamples = nullptr;
     Uint32 rawLength = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &rawSamples, &rawLength) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &wave, &rawSamples, &rawLength) == nullptr) {
         throw fileError(file, "Unsupported or damaged wave file: " + orUnknown(SDL_GetError()));
     }
     const std::unique_ptr<std::uint8_t, WaveFree> decoded(rawSamples);
 
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_S16SYS,
                           kMixerChannels, kMixerFrequency) < 0) {
         throw fileError(file, "Unsupported wave format: " + orUnknown(SDL_GetError()));
     }
