@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -325,7 +326,16 @@ Game::Game(const GameOptions& options) {
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(options.workDir);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
+    process_.setChildProcessModifier([dropPrivileges] {
+        constexpr uid_t kNobody = 65534;
+        if (dropPrivileges &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+             ::setresuid(kNobody, kNobody, kNobody) != 0))
+            ::_exit(126);
+        // Set after any change of user, which clears it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
 
     if (options.frozenClock) {
         underFaketime_ = true;

@@ -118,6 +118,9 @@ struct GameOptions {
     std::optional<QDateTime> frozenClock; // calendar time held still by faketime
     QString audioDriver = QStringLiteral("dummy");
     QString diskAudioFile; // with audioDriver "disk"
+    // Run as the unprivileged user nobody when the tests run as root, so that a
+    // file's permissions bind the game as they bind a player.
+    bool unprivileged = false;
 };
 
 // One run of the real game binary; killed when it goes out of scope.

@@ -477,17 +477,48 @@ class EndToEndTest : public QObject {
     // Without one of its sounds the game shows one error box, never its window,
     // and ends with a failure status once the box is answered.
     void missingSoundStopsStartUp_data() {
-        QTest::addColumn<QString>("missing");
-        QTest::newRow("roll sound") << QStringLiteral("rolldice.wav");
-        QTest::newRow("drop sound") << QStringLiteral("dropdice.wav");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("roll sound missing") << "rolldice.wav"
+                                            << "remove"
+                                            << "rolldice.wav: No such file or directory.";
+        QTest::newRow("roll sound unreadable") << "rolldice.wav"
+                                               << "unreadable"
+                                               << "rolldice.wav: Permission denied.";
+        QTest::newRow("text in place of the roll sound") << "rolldice.wav"
+                                                         << "text"
+                                                         << "rolldice.wav: Not a wave sound file.";
+        QTest::newRow("only the drop sound missing") << "dropdice.wav"
+                                                     << "remove"
+                                                     << "dropdice.wav: No such file or directory.";
     }
     void missingSoundStopsStartUp() {
-        QFETCH(QString, missing);
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
         runCase([&] {
             Folder folder;
-            expect(QFile::remove(folder.path(missing)),
-                   QStringLiteral("cannot remove %1").arg(missing));
-            Game game(GameOptions(folder.dir.path()));
+            GameOptions options(folder.dir.path());
+            const QString path = folder.path(file);
+            if (damage == QLatin1String("remove")) {
+                expect(QFile::remove(path), QStringLiteral("cannot remove %1").arg(file));
+            } else if (damage == QLatin1String("unreadable")) {
+                // The folder is opened to the unprivileged user the game runs as.
+                expect(QFile::setPermissions(folder.dir.path(),
+                                             QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::ExeOther) &&
+                           QFile::setPermissions(path, {}),
+                       QStringLiteral("cannot make %1 unreadable").arg(file));
+                options.unprivileged = true;
+            } else {
+                QFile text(path);
+                expect(text.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                           text.write("This is not a sound.\n") > 0,
+                       QStringLiteral("cannot write text into %1").arg(file));
+            }
+            Game game(options);
 
             bool mainWindowSeen = false;
             const Window box = game.waitForWindow(
@@ -498,8 +529,7 @@ class EndToEndTest : public QObject {
                            w.name != QLatin1String("Quintumble v1.0 for Windows");
                 },
                 QStringLiteral("error box"));
-            expect(box.name == QLatin1String("Quintumble"),
-                   QStringLiteral("error box captioned \"%1\"").arg(box.name));
+            expectMessageBox(box, QMessageBox::Critical, QStringLiteral("Quintumble"), message);
             const std::vector<Window> shown = game.windows();
             expect(!mainWindowSeen && shown.size() == 1,
                    QStringLiteral("%1 windows beside the one error box").arg(shown.size() - 1));
