@@ -170,7 +170,9 @@ QImage mainIconImage(int size) {
 
 QIcon mainIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
+    // The caption's own size and twice it; Qt scales these for any other request,
+    // and drawing fewer sizes keeps start-up short.
+    for (const int size : {32, 64})
         icon.addPixmap(QPixmap::fromImage(mainIconImage(size)));
     return icon;
 }

@@ -42,7 +42,7 @@ struct MainIconShape {
 // other size is drawn at its own resolution with smooth pip edges.
 QImage mainIconImage(int size = 32);
 
-// The icon at the sizes a window system asks for, up to twice the caption size.
+// The icon at the caption's size and at twice that size.
 QIcon mainIcon();
 
 } // namespace quintumble
