@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AboutForm.h"
 
+#include "Pictures.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -24,37 +26,40 @@ QRgb grey(int level) {
     return qRgb(level, level, level);
 }
 
-// A soft-edged black disc filling the 10 x 10 box at `corner`: each pixel is darkened
-// by the share of it that the disc covers.
-void drawPip(QImage& image, QPoint corner) {
+// A soft-edged black disc filling the 10 x 10 box at `corner`: each device pixel is
+// darkened by the share of it that the disc covers, so the edge stays smooth at any scale.
+void drawPip(QImage& image, QPoint corner, int scale) {
     const double radius = kPipSize / 2.0;
-    for (int y = 0; y < kPipSize; ++y) {
-        for (int x = 0; x < kPipSize; ++x) {
+    const int size = kPipSize * scale;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double dx = x + (sx + 0.5) / kSamples - radius;
-                    const double dy = y + (sy + 0.5) / kSamples - radius;
+                    const double dx = (x + (sx + 0.5) / kSamples) / scale - radius;
+                    const double dy = (y + (sy + 0.5) / kSamples) / scale - radius;
                     inside += dx * dx + dy * dy <= radius * radius ? 1 : 0;
                 }
             }
             const double covered = double(inside) / (kSamples * kSamples);
             const int level = static_cast<int>(std::lround(255.0 * (1.0 - covered)));
-            image.setPixel(corner.x() + x, corner.y() + y, grey(level));
+            image.setPixel(corner.x() * scale + x, corner.y() * scale + y, grey(level));
         }
     }
 }
 
 } // namespace
 
-QImage aboutDiePicture() {
-    QImage image(49, 49, QImage::Format_RGB888);
+QImage aboutDiePicture(int scale) {
+    QImage image(49 * scale, 49 * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
     // The bevel is a set of nested rectangles, each one pixel in from the last on every
     // side but the top and right, where the outermost dark band is missing.
     image.fill(grey(64));
     const std::array<int, 4> bands = {111, 159, 207, 255};
     for (int i = 0; i < int(bands.size()); ++i) {
-        const QRect ring(QPoint(1 + i, i), QPoint(48 - i, 47 - i));
+        const QRect ring(QPoint(1 + i, i) * scale,
+                         (QPoint(48 - i, 47 - i) + QPoint(1, 1)) * scale - QPoint(1, 1));
         for (int y = ring.top(); y <= ring.bottom(); ++y) {
             for (int x = ring.left(); x <= ring.right(); ++x) {
                 image.setPixel(x, y, grey(bands[i]));
@@ -62,7 +67,7 @@ QImage aboutDiePicture() {
         }
     }
     for (const QPoint& pip : kPips) {
-        drawPip(image, pip);
+        drawPip(image, pip, scale);
     }
     return image;
 }
@@ -73,7 +78,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(24, 24, 49, 49);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap::fromImage(aboutDiePicture()));
+    // Drawn for the screen's density, so it stays crisp on a HiDPI screen.
+    image->setPixmap(QPixmap::fromImage(aboutDiePicture(pictureScale(devicePixelRatioF()))));
 
     auto* group = new QGroupBox(QStringLiteral("Copyright Info"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));

@@ -2,6 +2,7 @@
 // The main window on a screen of twice the usual density (QT_SCALE_FACTOR=2,
 // set by the test's environment): the layout grows as one, and the pictures the
 // window carries are drawn at the full density instead of being blown up.
+#include "AboutForm.h"
 #include "GuiSupport.h"
 #include "Pictures.h"
 
@@ -196,6 +197,23 @@ class HiDpiTest : public QObject {
                               .scaled(98, 98, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         expected.setDevicePixelRatio(kScale);
         QCOMPARE(shownInWindow(place), expected);
+    }
+
+    void theAboutDieIsDrawnAtFullDensity() {
+        TAboutForm about(window.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* image = about.findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(image);
+        QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(98, 98));
+        // The pips' rims are smoothed at device pixels, not in 2 x 2 steps.
+        QVERIFY2(finerThanWindowPixels(shown) > 40,
+                 qPrintable(QString::number(finerThanWindowPixels(shown))));
+        QImage drawn = aboutDiePicture(kScale).convertToFormat(QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(shown.devicePixelRatio());
+        QCOMPARE(shown, drawn);
+        about.hide();
     }
 
     void theWindowIconHasADrawnSizeForTheDenserScreen() {
