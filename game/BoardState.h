@@ -60,6 +60,19 @@ struct Place {
     friend constexpr bool operator==(Place, Place) = default;
 };
 
+inline constexpr int kPlaceCount = 33;
+
+// Every die place in one order: the rolled dice, the rows in scoring order, then the pile.
+constexpr std::array<Place, kPlaceCount> allPlaces() {
+    std::array<Place, kPlaceCount> places{};
+    std::size_t n = 0;
+    for (Group group : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
+                        Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
+        for (int k = 1; k <= slotCount(group); ++k)
+            places[n++] = Place{group, k};
+    return places;
+}
+
 // The whole game state. Die values: 0 is an empty place, 1 to 6 a die.
 struct BoardState {
     std::array<std::int32_t, 5> rollDie{};

@@ -90,7 +90,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     Game game_;
 
     QWidget* pnlMain = nullptr;
-    std::array<DieImage*, 33> places_{};
+    std::array<DieImage*, kPlaceCount> places_{};
     std::array<DieImage*, kRowCount> checks_{};
     std::array<QLabel*, kRowCount> scoreLabels_{};
     QLabel* lblEnd = nullptr;

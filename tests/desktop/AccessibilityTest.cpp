@@ -16,19 +16,10 @@ using namespace quintumble::test;
 
 namespace {
 
-std::vector<Place> everyPlace() {
-    std::vector<Place> places;
-    for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
-                    Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
-        for (int k = 1; k <= slotCount(g); ++k)
-            places.push_back(Place{g, k});
-    return places;
-}
-
 // The row slots in the order a test game fills them.
 std::vector<Place> rowSlots() {
     std::vector<Place> found;
-    for (Place p : everyPlace())
+    for (Place p : allPlaces())
         if (isRow(p.group))
             found.push_back(p);
     return found;
@@ -113,7 +104,7 @@ class AccessibilityTest : public QObject {
 
     void everyPlaceButtonAndLabelHasAName() {
         QSet<QString> placeNames;
-        for (Place p : everyPlace()) {
+        for (Place p : allPlaces()) {
             placeNames.insert(accessibleText(place(p), QAccessible::Name));
             QCOMPARE(value(p), QStringLiteral("empty"));
         }
@@ -141,7 +132,7 @@ class AccessibilityTest : public QObject {
     // up with every roll, take, drop, figuring and new game.
     void valuesFollowAWholeGame() {
         window->fileNewGameClick();
-        for (Place p : everyPlace())
+        for (Place p : allPlaces())
             QCOMPARE(value(p), QStringLiteral("empty"));
 
         const std::vector<Place> targets = rowSlots();
@@ -188,7 +179,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(accessibleText(total, QAccessible::Name), "Total score: " + total->text());
 
         window->fileNewGameClick();
-        for (Place p : everyPlace())
+        for (Place p : allPlaces())
             QCOMPARE(value(p), QStringLiteral("empty"));
         QCOMPARE(accessibleText(window->findChild<QLabel*>("lblRun"), QAccessible::Name),
                  QStringLiteral("Run score"));

@@ -10,15 +10,6 @@
 namespace quintumble::test {
 namespace {
 
-std::vector<Place> allPlaces() {
-    std::vector<Place> places;
-    for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
-                    Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
-        for (int k = 1; k <= slotCount(g); ++k)
-            places.push_back(Place{g, k});
-    return places;
-}
-
 int diceOnBoard(const BoardState& b, bool rowsOnly = false) {
     int dice = 0;
     for (Place p : allPlaces())
@@ -60,7 +51,7 @@ class Invariants {
 };
 
 TEST(RandomPlay, KeepsEveryRuleOverManyGames) {
-    const std::vector<Place> places = allPlaces();
+    const auto places = allPlaces();
     int events = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         std::mt19937 random(seed);
@@ -94,7 +85,7 @@ TEST(RandomPlay, KeepsEveryRuleOverManyGames) {
 // Plays whole games to the end with random choices among the moves that place
 // a die, so that every game ends with all 25 dice placed.
 TEST(RandomPlay, AGameWithEveryDiePlacedFillsEveryRowAndEmptiesThePile) {
-    const std::vector<Place> places = allPlaces();
+    const auto places = allPlaces();
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         std::mt19937 random(seed);

@@ -19,15 +19,6 @@ using namespace quintumble::test;
 
 namespace {
 
-std::vector<Place> everyPlace() {
-    std::vector<Place> places;
-    for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
-                    Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
-        for (int k = 1; k <= slotCount(g); ++k)
-            places.push_back(Place{g, k});
-    return places;
-}
-
 QString name(Place place) {
     return QString::fromStdString(controlName(place));
 }
@@ -99,7 +90,7 @@ class MainWindowTest : public QObject {
     void startsWithTheInitialLook() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Quintumble v1.0 for Windows"));
         const QImage emptySlot = asShown(emptySlotPicture());
-        for (Place p : everyPlace())
+        for (Place p : allPlaces())
             QVERIFY2(shown(place(p)) == emptySlot, qPrintable(name(p)));
         for (int r = 1; r <= 6; ++r)
             QVERIFY(!child<DieImage>(QStringLiteral("imgCheck%1").arg(r))->isVisible());
@@ -265,7 +256,7 @@ class MainWindowTest : public QObject {
         action("fileNewGame")->trigger();
         const QImage emptyFace = faceFile(QStringLiteral("emptysquare.bmp"));
         QVERIFY(emptyFace != asShown(emptySlotPicture()));
-        for (Place p : everyPlace())
+        for (Place p : allPlaces())
             QVERIFY2(shown(place(p)) == emptyFace, qPrintable(name(p)));
         QVERIFY(child<QPushButton>("btnRoll")->isEnabled());
         QVERIFY(!child<QPushButton>("btnFigure")->isEnabled());

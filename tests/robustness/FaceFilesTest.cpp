@@ -304,7 +304,7 @@ class FaceFilesTest : public QObject {
 
         BoardState expected = window.board();
         std::vector<QImage> pictures;
-        for (const Place& p : everyPlace())
+        for (const Place& p : allPlaces())
             pictures.push_back(window.image(p)->picture());
         put(QStringLiteral("emptysquare.bmp"), face.left(kHeader + 24 * kRow));
 
@@ -327,7 +327,7 @@ class FaceFilesTest : public QObject {
         expected.endSlot.fill(0);
         QVERIFY2(window.board() == expected, "only the rows and the pile are emptied");
         std::size_t k = 0;
-        for (const Place& p : everyPlace())
+        for (const Place& p : allPlaces())
             QVERIFY2(window.image(p)->picture() == pictures[k++], controlName(p).c_str());
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("btnRoll"))->isEnabled());
     }
@@ -362,16 +362,6 @@ class FaceFilesTest : public QObject {
             QCOMPARE(board.rollDie[n], 0);
         QCOMPARE(board.rollCount, 0);
         QVERIFY(window.image({Group::Roll, 1})->picture() == emptyFace);
-    }
-
-  private:
-    static std::vector<Place> everyPlace() {
-        std::vector<Place> places;
-        for (Group g : {Group::Roll, Group::Straight, Group::FullHouse, Group::FiveKind,
-                        Group::FourKind, Group::ThreeKind, Group::Run, Group::End})
-            for (int k = 1; k <= slotCount(g); ++k)
-                places.push_back(Place{g, k});
-        return places;
     }
 };
 

@@ -52,14 +52,6 @@ const std::array<Group, 8> kGroups = {Group::Roll,     Group::Straight, Group::F
                                       Group::FiveKind, Group::FourKind, Group::ThreeKind,
                                       Group::Run,      Group::End};
 
-std::vector<Place> everyPlace() {
-    std::vector<Place> places;
-    for (Group g : kGroups)
-        for (int k = 1; k <= slotCount(g); ++k)
-            places.push_back(Place{g, k});
-    return places;
-}
-
 QString describe(Event event, Place place) {
     switch (event) {
     case Event::Place:
@@ -199,7 +191,7 @@ class SoakTest : public QObject {
             return places.at(static_cast<std::size_t>(below(places.size())));
         };
         std::vector<Place> emptyRowSlots, emptyPile, rolledDice, pileDice;
-        for (const Place& p : everyPlace()) {
+        for (const Place& p : allPlaces()) {
             const bool empty = b.cell(p) == 0;
             if (isRow(p.group) && empty)
                 emptyRowSlots.push_back(p);
@@ -236,7 +228,7 @@ class SoakTest : public QObject {
     std::pair<Event, Place> anyMove() {
         const std::uint64_t roll = below(1000);
         if (roll < 850) {
-            const std::vector<Place> places = everyPlace();
+            const auto places = allPlaces();
             return {Event::Place, places.at(static_cast<std::size_t>(below(places.size())))};
         }
         const std::pair<std::uint64_t, Event> others[] = {
@@ -306,7 +298,7 @@ class SoakTest : public QObject {
                 .arg(b.highScore);
 
         std::array<int, 7> onBoard{};
-        for (const Place& p : everyPlace()) {
+        for (const Place& p : allPlaces()) {
             const std::int32_t value = b.cell(p);
             if (value < 0 || value > 6)
                 return QStringLiteral("%1 holds %2")
@@ -375,7 +367,7 @@ class SoakTest : public QObject {
                 return QStringLiteral("the hand does not match the place it came from");
         }
         if (event != Event::NewGame) {
-            for (const Place& p : everyPlace()) {
+            for (const Place& p : allPlaces()) {
                 const std::int32_t was = before.cell(p), is = b.cell(p);
                 if (isRow(p.group) && was != 0 && is != was)
                     return QStringLiteral("a die left the row slot %1")
@@ -396,7 +388,7 @@ class SoakTest : public QObject {
             return QStringLiteral("the buttons or labels do not show the phase");
         if (child<QAction>("optionsSounds")->isChecked() != (b.soundsOn == 1))
             return QStringLiteral("the Sounds check mark does not show the switch");
-        for (const Place& p : everyPlace())
+        for (const Place& p : allPlaces())
             if (window->image(p)->picture() != expectedFace(b, p))
                 return QStringLiteral("%1 does not show the face of %2")
                     .arg(QString::fromStdString(controlName(p)))
