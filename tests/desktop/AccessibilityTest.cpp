@@ -32,13 +32,8 @@ QString accessibleText(QWidget* widget, QAccessible::Text text) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<HighScoreFile> scores;
-    FixedClock clock;
-    std::unique_ptr<TfrmMain> window;
 
     DieImage* place(Place p) { return window->image(p); }
     QString value(Place p) { return accessibleText(place(p), QAccessible::Value); }
@@ -59,18 +54,10 @@ class AccessibilityTest : public QObject {
 
   private slots:
     void init() {
-        folder = std::make_unique<GameFolder>();
-        scores = std::make_unique<HighScoreFile>();
         clock.now = 1700000000;
-        window = std::make_unique<TfrmMain>(*scores, clock);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(openWindow());
     }
-    void cleanup() {
-        window.reset();
-        scores.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void placesAreNamedAfterTheirRowAndSlot_data() {
         QTest::addColumn<int>("group");
@@ -111,13 +98,14 @@ class AccessibilityTest : public QObject {
         QCOMPARE(placeNames.size(), qsizetype(33));
         QVERIFY(!placeNames.contains(QString()));
 
-        const auto buttons = window->findChildren<QPushButton*>();
+        QWidget* board = child<QWidget>(QStringLiteral("pnlMain"));
+        const auto buttons = board->findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), qsizetype(2));
         QCOMPARE(accessibleText(window->findChild<QPushButton*>("btnRoll"), QAccessible::Name),
                  QStringLiteral("Roll Dice"));
         QCOMPARE(accessibleText(window->findChild<QPushButton*>("btnFigure"), QAccessible::Name),
                  QStringLiteral("Figure Total Score"));
-        for (QLabel* label : window->findChildren<QLabel*>())
+        for (QLabel* label : board->findChildren<QLabel*>())
             QVERIFY2(!accessibleText(label, QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(label->objectName()));
         QCOMPARE(accessibleText(window->findChild<QLabel*>("lblStraight"), QAccessible::Name),

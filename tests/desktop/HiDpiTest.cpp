@@ -48,20 +48,8 @@ QString describe(const QWidget* control) {
 
 } // namespace
 
-class HiDpiTest : public QObject {
+class HiDpiTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<HighScoreFile> scores;
-    FixedClock clock;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename T> T* child(const QString& objectName) {
-        T* found = window->findChild<T*>(objectName);
-        if (!found)
-            qFatal("no control %s", qPrintable(objectName));
-        return found;
-    }
 
     // What the window shows, in device pixels, within a control.
     QImage shownInWindow(QWidget* control) {
@@ -85,18 +73,8 @@ class HiDpiTest : public QObject {
     }
 
   private slots:
-    void init() {
-        folder = std::make_unique<GameFolder>();
-        scores = std::make_unique<HighScoreFile>();
-        window = std::make_unique<TfrmMain>(*scores, clock);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        scores.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void theScreenIsTwiceAsDense() {
         QCOMPARE(window->devicePixelRatioF(), qreal(kScale));

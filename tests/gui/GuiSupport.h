@@ -4,8 +4,11 @@
 // Shared pieces of the window tests: a working directory holding the game's
 // files, a fixed clock, and answering modal boxes without hanging a failed test.
 
+#include "AboutForm.h"
 #include "DieImage.h"
+#include "HighScoreForm.h"
 #include "MainDice.h"
+#include "frmPlay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace quintumble::test {
 
@@ -43,6 +47,41 @@ class GameFolder {
   private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// A test of the real main window: a fresh game folder as the working directory,
+// the score file in it, a fixed clock, and the window shown with its dialogs.
+class WindowTest : public QObject {
+  protected:
+    std::unique_ptr<GameFolder> folder;
+    std::unique_ptr<HighScoreFile> scores;
+    FixedClock clock;
+    std::unique_ptr<TfrmMain> window;
+
+    // Makes the folder first if the test has not; false when the window was not exposed.
+    bool openWindow() {
+        if (!folder)
+            folder = std::make_unique<GameFolder>();
+        scores = std::make_unique<HighScoreFile>();
+        window = std::make_unique<TfrmMain>(*scores, clock);
+        window->setDialogs(new TAboutForm(window.get()), new TPlayForm(window.get()),
+                           new TfrmHighScore(window.get()));
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    void closeWindow() {
+        window.reset();
+        scores.reset();
+        folder.reset();
+    }
+
+    // A control of the window by its name; a missing one ends the test run.
+    template <typename T> T* child(const QString& objectName) const {
+        T* found = window->findChild<T*>(objectName);
+        if (!found)
+            qFatal("no control %s", qPrintable(objectName));
+        return found;
+    }
 };
 
 // Runs `action` and answers the modal box it opens with `answer`; fails the

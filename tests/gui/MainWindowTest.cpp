@@ -25,45 +25,21 @@ QString name(Place place) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<HighScoreFile> scores;
-    FixedClock clock;
-    std::unique_ptr<TfrmMain> window;
-
-    template <typename T> T* child(const QString& objectName) {
-        T* found = window->findChild<T*>(objectName);
-        if (!found)
-            qFatal("no control %s", qPrintable(objectName));
-        return found;
-    }
     DieImage* place(Place p) { return child<DieImage>(name(p)); }
     QAction* action(const char* objectName) {
         return child<QAction>(QString::fromLatin1(objectName));
-    }
-    void open() {
-        scores = std::make_unique<HighScoreFile>();
-        window = std::make_unique<TfrmMain>(*scores, clock);
-        window->setDialogs(new TAboutForm(window.get()), new TPlayForm(window.get()),
-                           new TfrmHighScore(window.get()));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     QImage faceFile(const QString& file) { return asShown(readPictureFile(file)); }
 
   private slots:
     void init() {
-        folder = std::make_unique<GameFolder>();
         clock.now = 0;
-        open();
+        QVERIFY(openWindow());
     }
-    void cleanup() {
-        window.reset();
-        scores.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void errorBoxAddsAFullStopOnlyAfterCharactersAboveIt_data() {
         QTest::addColumn<QString>("message");

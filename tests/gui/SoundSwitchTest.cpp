@@ -13,13 +13,9 @@
 using namespace quintumble;
 using namespace quintumble::test;
 
-class SoundSwitchTest : public QObject {
+class SoundSwitchTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<HighScoreFile> scores;
-    FixedClock clock;
-    std::unique_ptr<TfrmMain> window;
     QString recording;
 
     QAction* action(const char* name) {
@@ -63,16 +59,11 @@ class SoundSwitchTest : public QObject {
         recording = folder->path(QStringLiteral("output.raw"));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", recording.toLocal8Bit());
-        scores = std::make_unique<HighScoreFile>();
-        window = std::make_unique<TfrmMain>(*scores, clock);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(openWindow());
         action("fileNewGame")->trigger();
     }
     void cleanup() {
-        window.reset();
-        scores.reset();
-        folder.reset();
+        closeWindow();
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 

@@ -94,13 +94,9 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 
 } // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<HighScoreFile> scores;
-    FixedClock clock;
-    std::unique_ptr<TfrmMain> window;
     std::mt19937_64 random;
 
     // What the modal answerer saw.
@@ -115,10 +111,6 @@ class SoakTest : public QObject {
     // The game as this test follows it: the dice rolled since the last New Game.
     bool started = false;
     std::array<int, 7> rolled{};
-
-    template <typename T> T* child(const char* name) {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
 
     std::uint64_t below(std::uint64_t bound) {
         return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(random);
@@ -428,12 +420,7 @@ class SoakTest : public QObject {
         for (const char* pattern : {"dice%1.bmp", "dice%1sel.bmp"})
             for (int v = 1; v <= 6; ++v)
                 faces.push_back(readPictureFile(QString::fromLatin1(pattern).arg(v)));
-        scores = std::make_unique<HighScoreFile>();
-        window = std::make_unique<TfrmMain>(*scores, clock);
-        window->setDialogs(new TAboutForm(window.get()), new TPlayForm(window.get()),
-                           new TfrmHighScore(window.get()));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(openWindow());
 
         QTimer answerer;
         answerer.setInterval(0);
@@ -480,11 +467,7 @@ class SoakTest : public QObject {
                                 .arg(repeat)));
     }
 
-    void cleanupTestCase() {
-        window.reset();
-        scores.reset();
-        folder.reset();
-    }
+    void cleanupTestCase() { closeWindow(); }
 };
 
 QTEST_MAIN(SoakTest)
