@@ -21,18 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 root="$work/root dir"
 prefix="$root/usr"
@@ -107,5 +97,4 @@ check "the game runs in the data folder" test "$(readlink "/proc/$game/cwd")" = 
 check "the game is the installed program" \
     test "$(readlink "/proc/$game/exe")" = "$prefix/libexec/quintumble/quintumble"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

@@ -23,18 +23,8 @@ cat >"$prefix/libexec/quintumble/quintumble" <<'EOF'
 { pwd; printf '%s\n' "$@"; } >"$QUINTUMBLE_TEST_RECORD"
 EOF
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # Runs the launcher for a player with a given HOME (and optionally
 # XDG_DATA_HOME) in a clean environment; its status is in $status.
@@ -167,5 +157,4 @@ env -i PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" >"$work/o
     status=$?
 check "no HOME is refused" test "$status" -ne 0
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

@@ -11,18 +11,8 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
@@ -95,5 +85,4 @@ done
 check "the faces are the build's" \
     cmp -s "$work/tree/usr/share/quintumble/dice6.bmp" "$build/data/dice6.bmp"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

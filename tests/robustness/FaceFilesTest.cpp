@@ -128,10 +128,9 @@ QByteArray randomBytes(qint64 count) {
 Q_DECLARE_METATYPE(FileMaker)
 Q_DECLARE_METATYPE(Refusal)
 
-class FaceFilesTest : public QObject {
+class FaceFilesTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFolder> folder;
     QByteArray face; // the bytes of a real generated face
 
     // Loads name into a place that shows another face, through the control the
@@ -181,7 +180,7 @@ class FaceFilesTest : public QObject {
         face = real.readAll();
         QCOMPARE(face.size(), kHeader + 49 * kRow);
     }
-    void cleanup() { folder.reset(); }
+    void cleanup() { closeWindow(); }
 
     void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture_data() {
         QTest::addColumn<FileMaker>("make");
@@ -281,38 +280,34 @@ class FaceFilesTest : public QObject {
     // order of steps. A cut-short empty face stops New Game at its first face
     // change, after the rows and the pile were emptied in the state only.
     void newGameWithACutShortEmptyFaceStopsAtItsFirstFaceChange() {
-        HighScoreFile scores;
-        FixedClock clock;
-        TfrmMain window(scores, clock);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.fileNewGameClick();
+        QVERIFY(openWindow());
+        window->fileNewGameClick();
 
         // A game under way: dice in a row, on the pile, in the hand and still rolled.
-        clickOn(window.findChild<QPushButton*>(QStringLiteral("btnRoll")));
+        clickOn(window->findChild<QPushButton*>(QStringLiteral("btnRoll")));
         const Place moves[][2] = {{{Group::Roll, 1}, {Group::Straight, 1}},
                                   {{Group::Roll, 2}, {Group::End, 1}},
                                   {{Group::Roll, 3}, {Group::Roll, 3}}};
         for (const auto& move : moves) {
-            clickOn(window.image(move[0]));
+            clickOn(window->image(move[0]));
             if (move[1] != move[0])
-                clickOn(window.image(move[1]));
+                clickOn(window->image(move[1]));
         }
-        QCOMPARE(window.board().handValue, window.board().rollDie[2]);
-        QVERIFY(window.board().strSlot[0] != 0 && window.board().endSlot[0] != 0);
+        QCOMPARE(window->board().handValue, window->board().rollDie[2]);
+        QVERIFY(window->board().strSlot[0] != 0 && window->board().endSlot[0] != 0);
         put(QStringLiteral("technical.dat"), "77"); // New Game must not get as far as reading it
 
-        BoardState expected = window.board();
+        BoardState expected = window->board();
         std::vector<QImage> pictures;
         for (const Place& p : allPlaces())
-            pictures.push_back(window.image(p)->picture());
+            pictures.push_back(window->image(p)->picture());
         put(QStringLiteral("emptysquare.bmp"), face.left(kHeader + 24 * kRow));
 
         BoxSeen seen;
         {
             Watchdog watchdog("New Game with a cut-short empty face", 10s);
             QVERIFY(withModal(
-                [&] { window.findChild<QAction*>(QStringLiteral("fileNewGame"))->trigger(); },
+                [&] { window->findChild<QAction*>(QStringLiteral("fileNewGame"))->trigger(); },
                 readBox(seen)));
         }
         QCOMPARE(seen.caption, QStringLiteral("Quintumble"));
@@ -325,23 +320,19 @@ class FaceFilesTest : public QObject {
             for (std::int32_t& value : expected.cells(row))
                 value = 0;
         expected.endSlot.fill(0);
-        QVERIFY2(window.board() == expected, "only the rows and the pile are emptied");
+        QVERIFY2(window->board() == expected, "only the rows and the pile are emptied");
         std::size_t k = 0;
         for (const Place& p : allPlaces())
-            QVERIFY2(window.image(p)->picture() == pictures[k++], controlName(p).c_str());
-        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("btnRoll"))->isEnabled());
+            QVERIFY2(window->image(p)->picture() == pictures[k++], controlName(p).c_str());
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("btnRoll"))->isEnabled());
     }
 
     // A fifo in place of every plain face: the roll requests its sound, sets the
     // first die and stops at showing it, at once, with the file's name.
     void aRollOntoAFifoFaceStopsWithoutHanging() {
-        HighScoreFile scores;
-        FixedClock clock;
-        TfrmMain window(scores, clock);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.fileNewGameClick();
-        const QImage emptyFace = window.image({Group::Roll, 1})->picture();
+        QVERIFY(openWindow());
+        window->fileNewGameClick();
+        const QImage emptyFace = window->image({Group::Roll, 1})->picture();
         for (int value = 1; value <= 6; ++value) {
             const QString name = QStringLiteral("dice%1.bmp").arg(value);
             QVERIFY(folder->remove(name));
@@ -352,16 +343,16 @@ class FaceFilesTest : public QObject {
         {
             Watchdog watchdog("a roll onto fifo faces", 10s);
             QVERIFY(withModal(
-                [&] { clickOn(window.findChild<QPushButton*>(QStringLiteral("btnRoll"))); },
+                [&] { clickOn(window->findChild<QPushButton*>(QStringLiteral("btnRoll"))); },
                 readBox(seen)));
         }
-        const BoardState& board = window.board();
+        const BoardState& board = window->board();
         QVERIFY(board.rollDie[0] >= 1 && board.rollDie[0] <= 6);
         QCOMPARE(seen.text, QStringLiteral("Cannot open file dice%1.bmp.").arg(board.rollDie[0]));
         for (std::size_t n = 1; n < 5; ++n)
             QCOMPARE(board.rollDie[n], 0);
         QCOMPARE(board.rollCount, 0);
-        QVERIFY(window.image({Group::Roll, 1})->picture() == emptyFace);
+        QVERIFY(window->image({Group::Roll, 1})->picture() == emptyFace);
     }
 };
 

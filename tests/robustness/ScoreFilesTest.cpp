@@ -40,11 +40,8 @@ bool isFifo(const QString& name) {
 
 Q_DECLARE_METATYPE(FileMaker)
 
-class ScoreFilesTest : public QObject {
+class ScoreFilesTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFolder> folder;
-    FixedClock clock;
 
     // A whole game by clicks whose fifth roll (at second 21: 1 6 1 2 3) ends in a
     // made Run, so that figuring finds a total above 0.
@@ -79,7 +76,7 @@ class ScoreFilesTest : public QObject {
         folder = std::make_unique<GameFolder>();
         clock.now = 0;
     }
-    void cleanup() { folder.reset(); }
+    void cleanup() { closeWindow(); }
 
     void aBestThatCannotBeReadKeepsThePreviousOne_data() {
         QTest::addColumn<FileMaker>("make");
@@ -107,11 +104,8 @@ class ScoreFilesTest : public QObject {
     void aBestThatCannotBeReadKeepsThePreviousOne() {
         QFETCH(FileMaker, make);
         put(kScoreFile, "42");
-        HighScoreFile scores;
-        TfrmMain window(scores, clock);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.board().highScore, 42);
+        QVERIFY(openWindow());
+        QCOMPARE(window->board().highScore, 42);
 
         make(kScoreFile);
         if (QTest::currentTestFailed())
@@ -122,11 +116,11 @@ class ScoreFilesTest : public QObject {
         elapsed.start();
         {
             Watchdog watchdog("New Game reading a hostile best", 10s);
-            window.fileNewGameClick();
+            window->fileNewGameClick();
         }
         const qint64 elapsedMs = elapsed.elapsed();
         const long long growthKb = peakResidentKb() - residentBefore;
-        QCOMPARE(window.board().highScore, 42);
+        QCOMPARE(window->board().highScore, 42);
         QVERIFY2(elapsedMs < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsedMs)));
         QVERIFY2(growthKb < 20 * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(growthKb)));
@@ -139,30 +133,27 @@ class ScoreFilesTest : public QObject {
         QCOMPARE(::mkfifo(QFile::encodeName(kScoreFile).constData(), 0644), 0);
         const QStringList before = QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
         Watchdog watchdog("start-up with a fifo for the best", 10s);
-        HighScoreFile scores;
-        TfrmMain window(scores, clock);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.board().highScore, 0);
+        QVERIFY(openWindow());
+        QCOMPARE(window->board().highScore, 0);
 
         watchdog.feed("New Game with a fifo for the best");
-        window.fileNewGameClick();
-        QCOMPARE(window.board().highScore, 0);
+        window->fileNewGameClick();
+        QCOMPARE(window->board().highScore, 0);
 
         watchdog.feed("a new best written to a fifo");
-        playWholeGame(window, clock);
-        QCOMPARE(window.board().endPhase, 1);
+        playWholeGame(*window, clock);
+        QCOMPARE(window->board().endPhase, 1);
         BoxSeen seen;
-        QVERIFY(
-            withModal([&] { clickOn(window.findChild<QPushButton*>(QStringLiteral("btnFigure"))); },
-                      readBox(seen)));
+        QVERIFY(withModal(
+            [&] { clickOn(window->findChild<QPushButton*>(QStringLiteral("btnFigure"))); },
+            readBox(seen)));
         QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
         QVERIFY(isFifo(kScoreFile));
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
 
         watchdog.feed("New Game after the skipped write");
-        window.fileNewGameClick();
-        QCOMPARE(window.board().highScore, 0);
+        window->fileNewGameClick();
+        QCOMPARE(window->board().highScore, 0);
     }
 };
 
