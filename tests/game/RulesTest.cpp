@@ -493,7 +493,11 @@ TEST(Hand, ThePileSwitchesFromTargetToSourceAtTheFifthRoll) {
             freeRowSlots += t.board().cell(Place{row, k}) == 0;
     EXPECT_EQ(freeRowSlots, 8);
     rollAndPlace(t, 0, {});
-    EXPECT_EQ(freeRowSlots, 5 + 3) << "every die left can still be placed";
+    int diceLeft = 0;
+    for (Group group : {Group::Roll, Group::End})
+        for (int k = 1; k <= slotCount(group); ++k)
+            diceLeft += t.board().cell(Place{group, k}) != 0;
+    EXPECT_EQ(diceLeft, freeRowSlots) << "every die left can still be placed";
     // Taking from the pile now works; dropping on it does not.
     t.game.imgEndClick(2);
     EXPECT_NE(t.board().handValue, 0);
