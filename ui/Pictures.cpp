@@ -38,6 +38,36 @@ template <std::size_t N> bool insideConvex(const std::array<QPointF, N>& corners
     return true;
 }
 
+// How a device pixel, given as its square in window pixels, lies against a convex
+// polygon whose corners run clockwise. Only an Edge pixel needs sampling: every
+// sample of an Inside pixel is inside and every sample of an Outside one is out,
+// since the samples lie within the square. The margin leaves a corner that
+// sits on an edge line, up to rounding, to the sampling.
+enum class Cover { Inside, Outside, Edge };
+
+template <std::size_t N>
+Cover cover(const std::array<QPointF, N>& corners, double left, double top, double right,
+            double bottom) {
+    constexpr double kMargin = 1e-9;
+    const std::array<QPointF, 4> ends = {QPointF(left, top), QPointF(right, top),
+                                         QPointF(left, bottom), QPointF(right, bottom)};
+    bool inside = true;
+    for (std::size_t i = 0; i < N; ++i) {
+        const QPointF a = corners[i];
+        const QPointF b = corners[(i + 1) % N];
+        bool allOut = true;
+        for (const QPointF& p : ends) {
+            const double cross =
+                (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+            allOut = allOut && cross < -kMargin;
+            inside = inside && cross > kMargin;
+        }
+        if (allOut)
+            return Cover::Outside;
+    }
+    return inside ? Cover::Inside : Cover::Edge;
+}
+
 // A picture of kPlaceSize window pixels drawn `scale` device pixels to one.
 QImage placePicture(int scale) {
     QImage image(kPlaceSize * scale, kPlaceSize * scale, QImage::Format_RGB32);
@@ -102,14 +132,27 @@ QImage checkMarkPicture(int scale) {
     // A 6 x 4 sampling grid smooths the slanted edges with a small palette:
     // about twenty blends of navy and white in all. On a denser screen the
     // same shape is sampled at every device pixel, so its edges stay smooth.
+    // Most pixels lie wholly inside an arm or wholly outside both, and only the
+    // few along the edges are sampled: drawing the picture is part of start-up.
     QImage image = placePicture(scale);
     for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double c = coverage(x, y, scale, 6, 4, inMark);
+            const double left = double(x) / scale;
+            const double top = double(y) / scale;
+            const double right = double(x + 1) / scale;
+            const double bottom = double(y + 1) / scale;
+            const Cover a = cover(shortArm, left, top, right, bottom);
+            const Cover b = cover(longArm, left, top, right, bottom);
+            double c = 0.0;
+            if (a == Cover::Inside || b == Cover::Inside)
+                c = 1.0;
+            else if (a == Cover::Edge || b == Cover::Edge)
+                c = coverage(x, y, scale, 6, 4, inMark);
             const auto blend = [c](int navy) {
                 return static_cast<int>(std::lround(navy + (255 - navy) * c));
             };
-            image.setPixel(x, y, qRgb(blend(0), blend(0), blend(127)));
+            line[x] = qRgb(blend(0), blend(0), blend(127));
         }
     }
     return image;
@@ -121,25 +164,39 @@ QImage mainIconImage(int size) {
     // The two frame lines stay whole pixels wide at every size.
     const int line = std::max(1, static_cast<int>(std::lround(unit)));
     const double radius = Shape::kPipRadius * unit;
-    const auto inPip = [&](QPointF p) {
-        for (const double cx : Shape::kPipColumns)
-            for (const double cy : Shape::kPipRows)
-                if (std::hypot(p.x() - cx * unit, p.y() - cy * unit) < radius)
-                    return true;
-        return false;
-    };
     // Only pixels near a pip's edge need sampling: a pixel whose centre lies
-    // farther than its half-diagonal from the edge is wholly in or out.
+    // farther than its half-diagonal from the edge is wholly in or out. Only
+    // the pips that near can hold any of its samples, so only they are tried.
+    // Squared distances spare a square root per sample.
+    const double reach = radius + 0.75;
     const auto ink = [&](int x, int y) {
-        double nearest = size;
-        for (const double cx : Shape::kPipColumns)
-            for (const double cy : Shape::kPipRows)
-                nearest = std::min(nearest, std::hypot(x + 0.5 - cx * unit, y + 0.5 - cy * unit));
+        std::array<QPointF, Shape::kPipColumns.size() * Shape::kPipRows.size()> near;
+        std::size_t nearCount = 0;
+        double nearest = size * size;
+        for (const double cx : Shape::kPipColumns) {
+            for (const double cy : Shape::kPipRows) {
+                const QPointF centre(cx * unit, cy * unit);
+                const double dx = x + 0.5 - centre.x();
+                const double dy = y + 0.5 - centre.y();
+                const double squared = dx * dx + dy * dy;
+                nearest = std::min(nearest, squared);
+                if (squared < reach * reach)
+                    near.at(nearCount++) = centre;
+            }
+        }
+        nearest = std::sqrt(nearest);
         if (nearest <= radius - 0.75)
             return 1.0;
-        if (nearest >= radius + 0.75)
+        if (nearest >= reach)
             return 0.0;
-        return coverage(x, y, 1, 8, 8, inPip);
+        return coverage(x, y, 1, 8, 8, [&](QPointF p) {
+            return std::any_of(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(nearCount),
+                               [&](QPointF c) {
+                                   const double dx = p.x() - c.x();
+                                   const double dy = p.y() - c.y();
+                                   return dx * dx + dy * dy < radius * radius;
+                               });
+        });
     };
     // The caption icon smooths its pips with four greys between black and
     // white, keeping it to 16 colours; larger sizes use every grey.
@@ -147,21 +204,21 @@ QImage mainIconImage(int size) {
 
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
             const int ring = std::min({x, y, size - 1 - x, size - 1 - y});
             if (ring < line) {
-                image.setPixel(x, y, Shape::kEdge);
+                pixels[x] = Shape::kEdge;
             } else if (ring < 2 * line) {
-                image.setPixel(x, y, Shape::kLine);
+                pixels[x] = Shape::kLine;
             } else {
                 const double face = std::lround((1.0 - ink(x, y)) * steps) / double(steps);
                 const auto channel = [face](int pip, int white) {
                     return static_cast<int>(std::lround(pip + (white - pip) * face));
                 };
-                image.setPixel(x, y,
-                               qRgb(channel(qRed(Shape::kPip), qRed(Shape::kFace)),
-                                    channel(qGreen(Shape::kPip), qGreen(Shape::kFace)),
-                                    channel(qBlue(Shape::kPip), qBlue(Shape::kFace))));
+                pixels[x] = qRgb(channel(qRed(Shape::kPip), qRed(Shape::kFace)),
+                                 channel(qGreen(Shape::kPip), qGreen(Shape::kFace)),
+                                 channel(qBlue(Shape::kPip), qBlue(Shape::kFace)));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace quintumble;
@@ -183,6 +184,30 @@ class PicturesTest : public QObject {
             for (const int y : {7, 8, 15, 16, 23, 24})
                 QCOMPARE(image.pixel(x, y) | 0xFF000000U, black);
         QCOMPARE(darkRegions(image), 6);
+    }
+
+    // The smoothed pips must add up to six discs of the shape's radius at every
+    // size, including the small ones where two pips lie within a pixel's reach.
+    void mainIconPipsCoverSixDiscs_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 22, 32, 64, 256})
+            QTest::addRow("%d", size) << size;
+    }
+
+    void mainIconPipsCoverSixDiscs() {
+        QFETCH(int, size);
+        const QImage image = mainIconImage(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        const int frame = 2 * std::max(1, size / 32);
+        double ink = 0;
+        for (int y = frame; y < size - frame; ++y)
+            for (int x = frame; x < size - frame; ++x)
+                ink += (255 - qRed(image.pixel(x, y))) / 255.0;
+        const double radius = MainIconShape::kPipRadius * size / MainIconShape::kGrid;
+        const double discs = 6 * M_PI * radius * radius;
+        // The 32-pixel icon's four greys round each edge pixel by up to a tenth.
+        QVERIFY2(std::abs(ink / discs - 1) < 0.05,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(ink).arg(discs)));
     }
 };
 
