@@ -43,11 +43,7 @@ constexpr std::array<RowAt, 6> kRowsAt = {{{8, {304, 368, 432, 496, 560}, 5},
                                            {296, {304, 368, 432, 0, 0}, 3},
                                            {368, {304, 368, 432, 0, 0}, 3}}};
 
-struct Options {
-    std::string game;
-    std::string bare;
-    std::string folder;
-    std::string log = "/dev/null";
+struct Options : ProgramOptions {
     int games = 2;
     int baselineClicks = 25;
 };
@@ -117,15 +113,9 @@ struct Running {
 };
 
 Running start(XSession& session, const std::vector<std::string>& argv, const Options& options) {
-    session.drainEvents();
-    const pid_t pid = spawnProgram(argv, options.folder, options.log);
-    const auto mapped = session.waitForMap(pid, false, std::chrono::seconds(30));
-    if (!mapped) {
-        stopProgram(pid);
-        throw BenchError(argv.front() + " mapped no window within 30 s (see " + options.log + ")");
-    }
+    const auto launched = session.launch(argv, options);
     std::this_thread::sleep_for(milliseconds(1000));
-    return Running{pid, session.geometry(mapped->window)};
+    return Running{launched.pid, session.geometry(launched.mapped.window)};
 }
 
 // The game's navy panel, found on the screen: its top is the first navy pixel of
@@ -247,28 +237,10 @@ int run(const Options& options) {
 
 Options parse(int argc, char* argv[]) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        const std::string value = argv[i + 1];
-        if (key == "--game")
-            options.game = value;
-        else if (key == "--bare")
-            options.bare = value;
-        else if (key == "--folder")
-            options.folder = value;
-        else if (key == "--log")
-            options.log = value;
-        else if (key == "--games")
-            options.games = std::max(1, std::atoi(value.c_str()));
-        else if (key == "--baseline-clicks")
-            options.baselineClicks = std::max(1, std::atoi(value.c_str()));
-        else
-            throw BenchError("unknown option " + key);
-    }
-    if (options.game.empty() || options.bare.empty() || options.folder.empty())
-        throw BenchError(
-            "usage: bench_click_latency --game PATH --bare PATH --folder DIR [--games N] "
-            "[--baseline-clicks N] [--log FILE]");
+    static_cast<ProgramOptions&>(options) = parseProgramOptions(
+        argc, argv, {{"--games", &options.games}, {"--baseline-clicks", &options.baselineClicks}},
+        "bench_click_latency --game PATH --bare PATH --folder DIR [--games N] "
+        "[--baseline-clicks N] [--log FILE]");
     return options;
 }
 

@@ -19,11 +19,7 @@
 namespace quintumble::bench {
 namespace {
 
-struct Options {
-    std::string game;
-    std::string bare;
-    std::string folder;
-    std::string log = "/dev/null";
+struct Options : ProgramOptions {
     int runs = 15;
 };
 
@@ -39,25 +35,17 @@ constexpr auto kSettle = std::chrono::milliseconds(1000);
 
 RunResult runOnce(XSession& session, const std::vector<std::string>& program,
                   const Options& options) {
-    session.drainEvents();
-    const auto start = Steady::now();
-    const pid_t pid = spawnProgram(program, options.folder, options.log);
-    const auto mapped = session.waitForMap(pid, false, std::chrono::seconds(30));
-    if (!mapped) {
-        stopProgram(pid);
-        throw BenchError(program.front() + " mapped no window within 30 s (see " + options.log +
-                         ")");
-    }
+    const auto [pid, start, mapped] = session.launch(program, options);
     RunResult result;
-    result.mapped = millisecondsBetween(start, mapped->at);
+    result.mapped = millisecondsBetween(start, mapped.at);
     result.atMap = readMemory(pid);
 
     // A pixel left of the score labels: the game's navy panel, the bare window's
     // plain background. Sampled about once a millisecond for the settle time.
-    const Rect window = session.geometry(mapped->window);
+    const Rect window = session.geometry(mapped.window);
     const Rect probe{window.x + 190, window.y + window.height / 2, 1, 1};
     std::vector<std::pair<Steady::time_point, std::uint32_t>> samples;
-    while (Steady::now() - mapped->at < kSettle) {
+    while (Steady::now() - mapped.at < kSettle) {
         samples.emplace_back(Steady::now(), session.grab(probe).front());
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -69,32 +57,16 @@ RunResult runOnce(XSession& session, const std::vector<std::string>& program,
     result.paintedAtFirstLook = firstFinal == samples.begin();
     result.settled = readMemory(pid);
     stopProgram(pid);
-    session.waitForUnmap(mapped->window, std::chrono::seconds(2));
+    session.waitForUnmap(mapped.window, std::chrono::seconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return result;
 }
 
 Options parse(int argc, char* argv[]) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        const std::string value = argv[i + 1];
-        if (key == "--game")
-            options.game = value;
-        else if (key == "--bare")
-            options.bare = value;
-        else if (key == "--folder")
-            options.folder = value;
-        else if (key == "--log")
-            options.log = value;
-        else if (key == "--runs")
-            options.runs = std::max(1, std::atoi(value.c_str()));
-        else
-            throw BenchError("unknown option " + key);
-    }
-    if (options.game.empty() || options.bare.empty() || options.folder.empty())
-        throw BenchError(
-            "usage: bench_startup --game PATH --bare PATH --folder DIR [--runs N] [--log FILE]");
+    static_cast<ProgramOptions&>(options) = parseProgramOptions(
+        argc, argv, {{"--runs", &options.runs}},
+        "bench_startup --game PATH --bare PATH --folder DIR [--runs N] [--log FILE]");
     return options;
 }
 

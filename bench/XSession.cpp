@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,29 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const std::string& fold
         _exit(127);
     }
     return pid;
+}
+
+ProgramOptions parseProgramOptions(int argc, char* argv[],
+                                   const std::map<std::string, int*>& counts,
+                                   const std::string& usage) {
+    ProgramOptions options;
+    const std::map<std::string, std::string*> paths = {{"--game", &options.game},
+                                                       {"--bare", &options.bare},
+                                                       {"--folder", &options.folder},
+                                                       {"--log", &options.log}};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (const auto path = paths.find(key); path != paths.end())
+            *path->second = value;
+        else if (const auto count = counts.find(key); count != counts.end())
+            *count->second = std::max(1, std::atoi(value.c_str()));
+        else
+            throw BenchError("unknown option " + key);
+    }
+    if (options.game.empty() || options.bare.empty() || options.folder.empty())
+        throw BenchError("usage: " + usage);
+    return options;
 }
 
 void stopProgram(pid_t pid) {
@@ -136,6 +161,19 @@ std::optional<pid_t> XSession::windowPid(Window window) const {
     if (data)
         XFree(data);
     return pid;
+}
+
+XSession::Launched XSession::launch(const std::vector<std::string>& argv,
+                                    const ProgramOptions& options) {
+    drainEvents();
+    const auto started = Steady::now();
+    const pid_t pid = spawnProgram(argv, options.folder, options.log);
+    const auto mapped = waitForMap(pid, false, std::chrono::seconds(30));
+    if (!mapped) {
+        stopProgram(pid);
+        throw BenchError(argv.front() + " mapped no window within 30 s (see " + options.log + ")");
+    }
+    return Launched{pid, started, *mapped};
 }
 
 std::optional<Mapped> XSession::waitForMap(pid_t pid, bool overrideRedirect,

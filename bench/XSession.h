@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,22 @@ namespace quintumble::bench {
 struct BenchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Where both X benchmarks find the game, the bare window and the game's data
+// folder, and where their programs' output goes.
+struct ProgramOptions {
+    std::string game;
+    std::string bare;
+    std::string folder;
+    std::string log = "/dev/null";
+};
+
+// Reads --game, --bare, --folder and --log, and each option of `counts` into
+// its whole number (at least 1). Throws BenchError, with `usage` when one of
+// the first three is missing.
+ProgramOptions parseProgramOptions(int argc, char* argv[],
+                                   const std::map<std::string, int*>& counts,
+                                   const std::string& usage);
 
 struct Rect {
     int x = 0;
@@ -70,6 +87,16 @@ class XSession {
     std::optional<Mapped> waitForMap(pid_t pid, bool overrideRedirect,
                                      std::chrono::milliseconds timeout);
     bool waitForUnmap(Window window, std::chrono::milliseconds timeout);
+
+    // Starts a program as spawnProgram does and waits up to 30 s for its window.
+    // `started` is taken just before the fork. Throws BenchError, having stopped
+    // the program, when no window came.
+    struct Launched {
+        pid_t pid = 0;
+        Steady::time_point started;
+        Mapped mapped;
+    };
+    Launched launch(const std::vector<std::string>& argv, const ProgramOptions& options);
 
     // The window's place on the root window.
     Rect geometry(Window window) const;
