@@ -8,6 +8,7 @@
 // the event loop then runs untimed, as it would between two clicks.
 
 #include "DieImage.h"
+#include "FixedClock.h"
 #include "MainDice.h"
 #include "Sounds.h"
 #include "Stats.h"
@@ -28,11 +29,7 @@
 namespace quintumble::bench {
 namespace {
 
-class FixedClock final : public Clock {
-  public:
-    std::int64_t now = 0;
-    std::int64_t secondsSinceEpoch() override { return now; }
-};
+using test::FixedClock;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "bench_handlers: %s\n", what.c_str());

@@ -5,10 +5,10 @@
 #include "AboutForm.h"
 #include "BitBtn.h"
 #include "HighScoreForm.h"
+#include "Modal.h"
 #include "frmPlay.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -56,29 +55,20 @@ struct Showing {
 // ended by the helper, and a deadline keeps a failing test from hanging.
 Showing showAndAct(FixedDialog& dialog, const std::function<void(FixedDialog&)>& act) {
     Showing showing;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-        const bool ready = QApplication::activeModalWidget() == &dialog && dialog.windowHandle() &&
-                           dialog.windowHandle()->isExposed();
-        if (ready) {
-            poll.stop();
-            showing.reached = true;
-            act(dialog);
-            QTest::qWait(30);
-            showing.openAfterAct = dialog.isVisible();
-        } else if (clock.elapsed() < kDeadlineMs) {
-            return;
-        }
-        poll.stop();
-        if (dialog.isVisible()) {
-            dialog.done(kEndedByTest);
-        }
-    });
-    poll.start();
-    showing.result = dialog.showModal();
+    test::withModal([&] { showing.result = dialog.showModal(); },
+                    [&](QWidget* modal) {
+                        if (modal != &dialog) {
+                            return;
+                        }
+                        showing.reached = true;
+                        act(dialog);
+                        QTest::qWait(30);
+                        showing.openAfterAct = dialog.isVisible();
+                        if (dialog.isVisible()) {
+                            dialog.done(kEndedByTest);
+                        }
+                    },
+                    kDeadlineMs);
     return showing;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Desktop.h"
+#include "Nobody.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -328,10 +328,7 @@ Game::Game(const GameOptions& options) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
     process_.setChildProcessModifier([dropPrivileges] {
-        constexpr uid_t kNobody = 65534;
-        if (dropPrivileges &&
-            (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-             ::setresuid(kNobody, kNobody, kNobody) != 0))
+        if (dropPrivileges && !test::dropRootForNobody())
             ::_exit(126);
         // Set after any change of user, which clears it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -2,9 +2,9 @@
 #pragma once
 
 // Test doubles for the rules: a board view that records every call and keeps
-// the face each place shows, sounds and a score file that record their use,
-// and a clock that reads whatever the test sets.
+// the face each place shows, and sounds and a score file that record their use.
 
+#include "FixedClock.h"
 #include "Game.h"
 
 #include <map>
@@ -111,12 +111,6 @@ class MemoryScoreFile : public ScoreFile {
 
   private:
     std::vector<std::string>& log_;
-};
-
-class FixedClock : public Clock {
-  public:
-    std::int64_t now = 0;
-    std::int64_t secondsSinceEpoch() override { return now; }
 };
 
 // A game wired to the doubles.

@@ -3,6 +3,7 @@
 // output made by SDL's disk driver; the other cases run on the dummy driver.
 
 #include "Sounds.h"
+#include "Nobody.h"
 #include "WaveFixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <grp.h>
 #include <optional>
 #include <ostream>
 #include <signal.h>
@@ -265,46 +265,6 @@ TEST(SoundsNeverOpened, PlayRaisesNoMciDeviceOpen) {
     expectNoMciDevice([&] { sounds.PlayDropSound(); });
 }
 
-// Root reads a file whatever its mode, so the unreadable case runs in a child that has given
-// up root. Gives nothing when the child could not do so.
-std::optional<std::string> openSoundsErrorAsNobody() {
-    constexpr int kCannotDropRoot = 42;
-    constexpr uid_t kNobody = 65534;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(kCannotDropRoot);
-        }
-        std::string message;
-        {
-            Sounds sounds;
-            message = openSoundsError(sounds);
-        }
-        const bool written = ::write(pipeEnds[1], message.data(), message.size()) ==
-                             static_cast<ssize_t>(message.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string message;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-        message.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return message;
-}
-
 struct OpenFailure {
     const char* name;
     void (*prepare)();
@@ -326,12 +286,13 @@ TEST_P(OpenSoundsFailure, NamesTheFileAndTheProblem) {
     const OpenFailure& failure = GetParam();
     failure.prepare();
 
+    // Root reads a file whatever its mode, so as root the unreadable case runs as nobody.
     if (failure.unprivileged && ::geteuid() == 0) {
-        const std::optional<std::string> message = openSoundsErrorAsNobody();
-        if (!message) {
-            GTEST_SKIP() << "running as root and could not drop to an unprivileged user, so "
-                            "an unreadable file cannot be made";
-        }
+        const std::optional<std::string> message = test::inChildAsNobody([] {
+            Sounds sounds;
+            return openSoundsError(sounds);
+        });
+        ASSERT_TRUE(message) << "the case could not run as the user nobody";
         EXPECT_EQ(*message, failure.message);
         return;
     }

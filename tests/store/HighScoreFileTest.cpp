@@ -4,6 +4,7 @@
 // name "technical.dat" is what gets opened.
 
 #include "HighScoreFile.h"
+#include "Nobody.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 constexpr std::int32_t kPrevious = 5; // a value no read in these tests produces by accident
-constexpr uid_t kNobody = 65534;
+using test::kNobody;
 
 class HighScoreFileTest : public ::testing::Test {
   protected:
@@ -104,11 +104,8 @@ class HighScoreFileTest : public ::testing::Test {
                     ::_exit(90);
                 }
             }
-            if (limits.unprivileged && ::geteuid() == 0) {
-                if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                    ::setresuid(kNobody, kNobody, kNobody) != 0 || ::geteuid() == 0) {
-                    ::_exit(91);
-                }
+            if (limits.unprivileged && !test::dropRootForNobody()) {
+                ::_exit(91);
             }
             body();
             ::_exit(0);

@@ -1,34 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Shared pieces of the window tests: a working directory holding the game's
-// files, a fixed clock, and answering modal boxes without hanging a failed test.
+// The fixture of the tests of the real main window: a working directory holding
+// the game's files, a fixed clock, the window with its dialogs, and the clicks and
+// pixels the tests look at. Their modal boxes are answered with Modal.h.
 
 #include "AboutForm.h"
 #include "DieImage.h"
+#include "FixedClock.h"
 #include "HighScoreForm.h"
 #include "MainDice.h"
+#include "Modal.h"
 #include "frmPlay.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 namespace quintumble::test {
-
-class FixedClock : public Clock {
-  public:
-    std::int64_t now = 0;
-    std::int64_t secondsSinceEpoch() override { return now; }
-};
 
 // A fresh working directory with copies of the generated face and sound files.
 class GameFolder {
@@ -83,51 +75,6 @@ class WindowTest : public QObject {
         return found;
     }
 };
-
-// Runs `action` and answers the modal box it opens with `answer`; fails the
-// test (instead of hanging) when no box appears within the deadline.
-inline bool withModal(const std::function<void()>& action,
-                      const std::function<void(QWidget*)>& answer, int deadlineMs = 5000) {
-    bool answered = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer.stop();
-            answered = true;
-            answer(modal);
-            if (modal->isVisible())
-                modal->close();
-        } else if (clock.elapsed() > deadlineMs) {
-            timer.stop();
-        }
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return answered;
-}
-
-// The text of a message box, read before it is closed.
-struct BoxSeen {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-inline std::function<void(QWidget*)> readBox(BoxSeen& seen) {
-    return [&seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return;
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size())};
-        box->accept();
-    };
-}
 
 // A left click through the window's real event path.
 inline void clickOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {

@@ -5,6 +5,8 @@
 // failure with a name, the process's memory as the kernel counts it, and running
 // a piece of a test as an ordinary user when the tests run as root.
 
+#include "Nobody.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,12 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <grp.h>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 namespace quintumble::test {
@@ -103,44 +103,14 @@ inline long long peakResidentKb() {
     return statusKb("VmHWM");
 }
 
-// Runs body in a forked child that drops root for the user nobody first, so that
-// file permissions apply, and returns the text that body produced; a child that
-// could not drop root or ended badly gives a text that says so.
+// Runs body in a forked child that has dropped root for the user nobody, so
+// that file permissions apply, and returns the text that body produced; a child
+// that could not drop root or ended badly gives a text that says so.
 inline QString asOrdinaryUser(const std::function<QString()>& body) {
-    constexpr uid_t kNobody = 65534;
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return QStringLiteral("(no pipe)");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(channel[0]);
-        QByteArray text = "(could not drop root)";
-        if (::geteuid() != 0 ||
-            (::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
-             ::setresuid(kNobody, kNobody, kNobody) == 0 && ::geteuid() != 0))
-            text = body().toUtf8();
-        const char* next = text.constData();
-        for (qsizetype left = text.size(); left > 0;) {
-            const ssize_t written = ::write(channel[1], next, static_cast<std::size_t>(left));
-            if (written <= 0)
-                break;
-            next += written;
-            left -= written;
-        }
-        // No exit handlers: the child shares the parent's leak checker and Qt state.
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, got);
-    ::close(channel[0]);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return QStringLiteral("(the child ended badly)");
-    return QString::fromUtf8(text);
+    const std::optional<std::string> text =
+        inChildAsNobody([&] { return body().toUtf8().toStdString(); });
+    return text ? QString::fromStdString(*text)
+                : QStringLiteral("(the child could not drop root or ended badly)");
 }
 
 } // namespace quintumble::test
