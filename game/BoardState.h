@@ -86,7 +86,9 @@ struct BoardState {
     std::int32_t rollCount = 0;
     std::int32_t endPhase = 0;
     std::int32_t handValue = 0;
-    std::optional<Place> handCell; // the cell the die in hand came from
+    // The place the die in hand was taken from: its cell, and through handImage() its
+    // picture. A take always sets both to the same place, so one field holds them.
+    std::optional<Place> handCell;
     std::int32_t strScore = 0;
     std::int32_t fullScore = 0;
     std::int32_t fiveScore = 0;
@@ -94,10 +96,12 @@ struct BoardState {
     std::int32_t threeScore = 0;
     std::int32_t runScore = 0;
     std::int32_t highScore = 0;
-    std::optional<Place> handImage; // the picture of that same place
     std::int32_t soundsOn = 1;
 
     friend bool operator==(const BoardState&, const BoardState&) = default;
+
+    // The picture control of the place that handCell names.
+    std::optional<Place> handImage() const { return handCell; }
 
     // The die-value cell of a place; throws std::out_of_range for a slot that does not exist.
     std::int32_t& cell(Place place);
@@ -114,6 +118,9 @@ struct BoardState {
 
 // The name of the picture control that shows a place, such as "imgFull4".
 std::string controlName(Place place);
+
+// How a die is drawn: as it lies, or picked up into the hand.
+enum class FaceStyle { Plain, Selected };
 
 // Names of the face files read from the working directory.
 inline const std::string kEmptyFace = "emptysquare.bmp";

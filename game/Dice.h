@@ -26,8 +26,6 @@ class DiceGenerator {
         return draw() % n;
     }
 
-    std::uint64_t state() const { return state_; }
-
   private:
     std::uint64_t state_ = 0;
 };

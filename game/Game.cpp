@@ -88,7 +88,7 @@ void Game::fileNewGameClick() {
     board_.endPhase = 0;
     for (int row = 0; row < kRowCount; ++row)
         board_.score(row) = 0;
-    // handCell and handImage are never read while the hand is empty.
+    // handCell (and handImage) are never read while the hand is empty.
     board_.handValue = 0;
 
     scoreFile_.ReadHighScoreFile(board_.highScore);
@@ -122,7 +122,7 @@ void Game::btnRollClick() {
     ReseedFromClock();
     for (int n = 1; n <= 5; ++n) {
         board_.cell(Place{Group::Roll, n}) = dice_.RandomBelow(6) + 1;
-        DrawRollDie(n, 0);
+        DrawRollDie(n, FaceStyle::Plain);
     }
     ++board_.rollCount;
     if (board_.rollCount == 5) {
@@ -134,21 +134,16 @@ void Game::btnRollClick() {
     }
 }
 
-void Game::drawDie(Place place, int mode) {
+// An empty place keeps whatever face it shows.
+void Game::drawDie(Place place, FaceStyle style) {
     const std::int32_t value = board_.cell(place);
     if (!isDie(value))
         return;
-    if (mode == 0)
-        view_.showFace(place, plainFace(value));
-    else if (mode == 1)
-        view_.showFace(place, selectedFace(value));
+    view_.showFace(place, style == FaceStyle::Plain ? plainFace(value) : selectedFace(value));
 }
 
-void Game::DrawRollDie(int n, int mode) {
-    drawDie(Place{Group::Roll, n}, mode);
-}
-void Game::DrawEndDie(int n, int mode) {
-    drawDie(Place{Group::End, n}, mode);
+void Game::DrawRollDie(int n, FaceStyle style) {
+    drawDie(Place{Group::Roll, n}, style);
 }
 
 void Game::take(Place source) {
@@ -156,15 +151,15 @@ void Game::take(Place source) {
         return;
     for (int m = 1; m <= slotCount(source.group); ++m)
         if (m != source.index)
-            drawDie(Place{source.group, m}, 0);
+            drawDie(Place{source.group, m}, FaceStyle::Plain);
     // A die of the other group that was held until now goes back to its plain
     // face, so the board never shows two selected dice while only one is held.
-    if (board_.handValue != 0 && board_.handImage && board_.handImage->group != source.group)
-        drawDie(*board_.handImage, 0);
+    const std::optional<Place> held = board_.handImage();
+    if (board_.handValue != 0 && held && held->group != source.group)
+        drawDie(*held, FaceStyle::Plain);
     board_.handValue = board_.cell(source);
-    board_.handImage = source;
-    board_.handCell = source;
-    drawDie(source, 1);
+    board_.handCell = source; // and with it handImage
+    drawDie(source, FaceStyle::Selected);
 }
 
 void Game::PutHandInSlot(Place target) {
@@ -179,7 +174,7 @@ void Game::drop(Place target) {
     if (board_.soundsOn == 1)
         sounds_.PlayDropSound();
     PutHandInSlot(target);
-    view_.showFace(*board_.handImage, kEmptyFace);
+    view_.showFace(*board_.handImage(), kEmptyFace);
     board_.cell(*board_.handCell) = 0;
 }
 

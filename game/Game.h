@@ -7,6 +7,10 @@
 
 namespace quintumble {
 
+namespace test {
+struct GameTestAccess;
+}
+
 // The rules of play. Every handler runs its steps in a fixed order and calls the
 // view as it goes, so a face file that fails to load leaves the earlier steps done
 // and the later ones undone: the exception simply passes through.
@@ -15,8 +19,6 @@ class Game {
     Game(BoardView& view, SoundRequests& sounds, ScoreFile& scoreFile, Clock& clock);
 
     const BoardState& board() const { return board_; }
-    // Direct access for setting up positions in tests and tools.
-    BoardState& board() { return board_; }
 
     void FormCreate();
     void fileNewGameClick();
@@ -30,14 +32,16 @@ class Game {
     void imgEndClick(int n);
     void placeClick(Place place);
 
+  private:
+    // Tests set up positions by writing the board directly.
+    friend struct test::GameTestAccess;
+
     void ClearBoardView();
     void ReseedFromClock();
-    void DrawRollDie(int n, int mode);
-    void DrawEndDie(int n, int mode);
+    void DrawRollDie(int n, FaceStyle style);
     void PutHandInSlot(Place target);
 
-  private:
-    void drawDie(Place place, int mode);
+    void drawDie(Place place, FaceStyle style);
     void take(Place source);
     void drop(Place target);
     void figureRow(int row);

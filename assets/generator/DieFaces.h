@@ -2,12 +2,11 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "BoardState.h"
 
 namespace quintumble {
 
 inline constexpr int kFaceSize = 49;
-
-enum class FaceStyle { Plain, Selected };
 
 // A die showing `pips` (1 to 6) on the navy board. The selected style is the
 // die in the player's hand: a glowing amber die, told apart at a glance.

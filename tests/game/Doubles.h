@@ -6,6 +6,7 @@
 
 #include "FixedClock.h"
 #include "Game.h"
+#include "GameTestAccess.h"
 
 #include <map>
 #include <set>
@@ -121,8 +122,9 @@ struct Table {
     FixedClock clock;
     Game game{view, sounds, file, clock};
 
-    BoardState& board() { return game.board(); }
-    std::int32_t& cell(Group group, int index) { return game.board().cell(Place{group, index}); }
+    // Writable, so that a test can set up a position directly.
+    BoardState& board() { return GameTestAccess::board(game); }
+    std::int32_t& cell(Group group, int index) { return board().cell(Place{group, index}); }
     void clearLog() { view.log.clear(); }
 };
 

@@ -38,8 +38,7 @@ class Invariants {
         ASSERT_LE(diceOnBoard(board_), 25);
         ASSERT_EQ(board_.endPhase == 1, board_.rollCount == 5);
         if (board_.handValue != 0) {
-            ASSERT_TRUE(board_.handCell && board_.handImage);
-            ASSERT_EQ(*board_.handCell, *board_.handImage);
+            ASSERT_TRUE(board_.handCell);
             ASSERT_FALSE(isRow(board_.handCell->group));
             ASSERT_EQ(board_.cell(*board_.handCell), board_.handValue);
         }

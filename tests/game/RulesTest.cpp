@@ -77,14 +77,14 @@ TEST(DiceGenerator, KeepsTheFullSixtyFourBitState) {
     EXPECT_EQ(dice.draw(), 1621890440);
 }
 
-TEST(DiceGenerator, RandomBelowZeroMakesNoDraw) {
-    DiceGenerator dice;
+TEST(DiceGenerator, RandomBelowZeroMakesNoDrawAndSixMakesOne) {
+    // A second generator with the same seed tells which draw comes next.
+    DiceGenerator dice, same;
     dice.seed(12345);
-    const auto before = dice.state();
+    same.seed(12345);
     EXPECT_EQ(dice.RandomBelow(0), 0);
-    EXPECT_EQ(dice.state(), before);
-    EXPECT_GE(dice.RandomBelow(6), 0);
-    EXPECT_NE(dice.state(), before);
+    EXPECT_EQ(dice.RandomBelow(6), same.draw() % 6);
+    EXPECT_EQ(dice.draw(), same.draw());
 }
 
 TEST(DiceGenerator, SeedsFromTheLowThirtyTwoBitsOfTheClock) {
@@ -323,7 +323,6 @@ TEST(Hand, FollowsItsStateTable) {
              EXPECT_EQ(t.view.face({Group::Roll, 2}), "dice5sel.bmp");
              EXPECT_EQ(t.board().rollDie[1], 5) << "a take leaves the die in its place";
              EXPECT_EQ(t.board().handCell, (Place{Group::Roll, 2}));
-             EXPECT_EQ(t.board().handImage, (Place{Group::Roll, 2}));
          }},
         {"empty hand, empty row slot", false, nothing, str1, true, false, nothing},
         {"empty hand, empty pile place", false, nothing, end1, true, false, nothing},
@@ -347,8 +346,7 @@ TEST(Hand, FollowsItsStateTable) {
              EXPECT_EQ(t.board().rollDie[1], 0);
              EXPECT_EQ(t.view.face({Group::Straight, 1}), "dice5.bmp");
              EXPECT_EQ(t.view.face({Group::Roll, 2}), "emptysquare.bmp");
-             EXPECT_EQ(t.board().handCell, (Place{Group::Roll, 2})) << "a drop keeps the refs";
-             EXPECT_EQ(t.board().handImage, (Place{Group::Roll, 2}));
+             EXPECT_EQ(t.board().handCell, (Place{Group::Roll, 2})) << "a drop keeps the ref";
          }},
         {"holding, occupied row slot", false,
          [](Table& t) {

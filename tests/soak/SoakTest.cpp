@@ -264,7 +264,7 @@ class SoakTest : public WindowTest {
 
     const QImage& expectedFace(const BoardState& b, Place p) const {
         const std::int32_t value = b.cell(p);
-        const bool held = value != 0 && b.handValue != 0 && b.handImage == p;
+        const bool held = value != 0 && b.handValue != 0 && b.handImage() == p;
         return faces.at(static_cast<std::size_t>(value == 0 ? 0 : held ? value + 6 : value));
     }
 
@@ -353,7 +353,7 @@ class SoakTest : public WindowTest {
                 .arg(b.rollCount);
 
         if (b.handValue != 0) {
-            if (!b.handCell || !b.handImage || *b.handCell != *b.handImage ||
+            if (!b.handCell ||
                 (b.handCell->group != Group::Roll && b.handCell->group != Group::End) ||
                 b.cell(*b.handCell) != b.handValue)
                 return QStringLiteral("the hand does not match the place it came from");
