@@ -10,7 +10,7 @@
 #include "DieImage.h"
 #include "FixedClock.h"
 #include "MainDice.h"
-#include "Sounds.h"
+#include "SoundsTestAccess.h"
 #include "Stats.h"
 
 #include <QApplication>
@@ -112,7 +112,7 @@ class Player {
     // next roll or drop really starts its sound instead of finding it still playing.
     static void settle() {
         QCoreApplication::processEvents();
-        haltAllSounds();
+        test::SoundsTestAccess::haltAllSounds();
     }
 
     static void expect(bool ok, const char* what) {

@@ -345,7 +345,7 @@ void SoundPlayer::close() noexcept {
     AudioDevice::release();
 }
 
-void haltAllSounds() noexcept {
+void Sounds::haltAllSounds() noexcept {
     AudioDevice::withChannels([](Channels& channels) { channels.fill(Voice{}); });
 }
 

@@ -13,6 +13,10 @@
 
 namespace quintumble {
 
+namespace test {
+struct SoundsTestAccess;
+}
+
 class SoundError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -60,11 +64,6 @@ class SoundPlayer {
     bool open_ = false;
 };
 
-// Silences every sound that is playing, as though each had reached its end, so that the next
-// request plays from the start. The game never needs it, since its sounds end on their own; it
-// stands in for the time between two clicks where a program plays them faster than a player.
-void haltAllSounds() noexcept;
-
 class Sounds {
   public:
     explicit Sounds(std::string rollFile = "rolldice.wav", std::string dropFile = "dropdice.wav");
@@ -80,6 +79,12 @@ class Sounds {
     void PlayDropSound();
 
   private:
+    // Silences every sound that is playing, as though each had reached its end. The game never
+    // needs it, since its sounds end on their own; tests and benchmarks that click faster than
+    // a player stand it in for the time between two clicks.
+    static void haltAllSounds() noexcept;
+    friend struct test::SoundsTestAccess;
+
     SoundPlayer roll_;
     SoundPlayer drop_;
 };

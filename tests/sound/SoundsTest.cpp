@@ -4,6 +4,7 @@
 
 #include "Sounds.h"
 #include "Nobody.h"
+#include "SoundsTestAccess.h"
 #include "WaveFixtures.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,7 @@ TEST_F(RecordedSounds, HaltedSoundStopsAndTheNextRequestPlaysItFromItsStart) {
     const Tracks heard = record("halted.raw", [](Sounds& sounds) {
         sounds.PlayRollSound();
         std::this_thread::sleep_for(100ms);
-        haltAllSounds();
+        test::SoundsTestAccess::haltAllSounds();
         // Silence between the two, so that they show as two runs.
         std::this_thread::sleep_for(100ms);
         sounds.PlayRollSound();
