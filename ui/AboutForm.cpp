@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AboutForm.h"
 
+#include "BitBtn.h"
 #include "Pictures.h"
 
 #include <QGroupBox>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "HighScoreForm.h"
 
+#include "BitBtn.h"
+
 namespace quintumble {
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BitBtn.h"
+#include "FixedDialog.h"
 
 #include <cstdint>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "frmPlay.h"
 
+#include "BitBtn.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // real key and mouse events through their windows, real pixels.
 
 #include "AboutForm.h"
-#include "BitBtn.h"
+#include "FixedDialog.h"
 #include "HighScoreForm.h"
 #include "Modal.h"
 #include "frmPlay.h"
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
