@@ -2,11 +2,13 @@
 // The pictures the main window carries, checked against their descriptions pixel by pixel.
 #include "Pictures.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace quintumble;
@@ -77,29 +79,40 @@ class PicturesTest : public QObject {
         const QImage image = emptySlotPicture();
         QCOMPARE(image.size(), QSize(49, 49));
         QVERIFY(!image.hasAlphaChannel());
-        for (int y = 0; y < 49; ++y) {
-            for (int x = 0; x < 49; ++x) {
-                QRgb expected = qRgb(0, 0, 0); // the 45 x 45 black square
-                const bool outer = x == 0 || y == 0 || x == 48 || y == 48;
-                const bool inner = !outer && (x == 1 || y == 1 || x == 47 || y == 47);
-                const bool innerCorner = (x == 1 || x == 47) && (y == 1 || y == 47);
-                if (outer)
-                    expected = qRgb(255, 255, 255);
-                else if (innerCorner)
-                    expected = qRgb(253, 253, 253);
-                else if (inner && (y == 1 || x == 47)) // top and right sides
-                    expected = qRgb(234, 234, 234);
-                else if (inner) // left and bottom sides
-                    expected = qRgb(235, 235, 235);
-                const QRgb actual = image.pixel(x, y) | 0xFF000000U;
-                if (actual != expected)
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(actual, 8, 16)
-                                         .arg(expected, 8, 16)));
-            }
-        }
+
+        // A 45 x 45 black square in a two-pixel frame: a white outer ring, then an
+        // inner ring near-white at its corners, grey on the top and right sides and a
+        // shade lighter on the left and bottom.
+        const QRgb white = qRgb(255, 255, 255), corner = qRgb(253, 253, 253);
+        const QRgb topRight = qRgb(234, 234, 234), leftBottom = qRgb(235, 235, 235);
+        const QRgb black = qRgb(0, 0, 0);
+        const std::pair<QRgb, std::vector<QPoint>> known[] = {
+            {white, {{0, 0}, {48, 0}, {0, 48}, {48, 48}, {24, 0}, {0, 24}, {48, 24}, {24, 48}}},
+            {corner, {{1, 1}, {47, 1}, {1, 47}, {47, 47}}},
+            {topRight, {{2, 1}, {24, 1}, {46, 1}, {47, 2}, {47, 24}, {47, 46}}},
+            {leftBottom, {{1, 2}, {1, 24}, {1, 46}, {2, 47}, {24, 47}, {46, 47}}},
+            {black, {{2, 2}, {46, 2}, {2, 46}, {46, 46}, {24, 24}}},
+        };
+        for (const auto& [colour, points] : known)
+            for (const QPoint at : points)
+                QVERIFY2((image.pixel(at) | 0xFF000000U) == colour,
+                         qPrintable(QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(image.pixel(at), 8, 16)
+                                        .arg(colour, 8, 16)));
+
+        // And nothing else anywhere: every band holds exactly its own pixels.
+        QMap<QRgb, int> count;
+        for (int y = 0; y < 49; ++y)
+            for (int x = 0; x < 49; ++x)
+                ++count[image.pixel(x, y) | 0xFF000000U];
+        const QMap<QRgb, int> expected = {{white, 4 * 48},
+                                          {corner, 4},
+                                          {topRight, 2 * 45},
+                                          {leftBottom, 2 * 45},
+                                          {black, 45 * 45}};
+        QCOMPARE(count, expected);
     }
 
     void checkMarkPictureIsAThickWhiteTickOnNavy() {

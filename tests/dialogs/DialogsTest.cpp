@@ -81,6 +81,10 @@ int grey(QRgb pixel) {
     return qRed(pixel);
 }
 
+// The rules as the game is held to word them, to the character: trailing blanks, double
+// blanks and the lengths of the starred lines are part of the wording. This is the reference
+// text, kept here on purpose beside the copy in ui/frmPlay.cpp, so that a change to either
+// fails this test instead of changing what the player reads.
 const QString kRules =
     QStringLiteral("Rules of the Game\n"
                    "**********************\n"

@@ -109,15 +109,12 @@ struct Figured : Table {
 TEST(Figure, RunsTheRowsThenShowsTheTotal) {
     Figured t(0);
     t.game.btnFigureClick();
-    std::vector<std::string> expected = {
-        "check 0 shown", "score 0 '70'", // made rows show the check first
-        "check 5 shown", "score 5 '36'",           "total caption shown",
-        "total '106'",   "message new high score", "write high score 106"};
-    std::vector<std::string> got;
-    for (const auto& line : t.view.log)
-        if (line.rfind("score 1", 0) != 0) // rows left as they were log nothing at all
-            got.push_back(line);
-    EXPECT_EQ(got, expected);
+    // Made rows show the check first; the four empty rows are left as they were and
+    // show nothing at all.
+    const std::vector<std::string> expected = {
+        "check 0 shown",       "score 0 '70'", "check 5 shown",          "score 5 '36'",
+        "total caption shown", "total '106'",  "message new high score", "write high score 106"};
+    EXPECT_EQ(t.view.log, expected);
     EXPECT_EQ(t.board().highScore, 0) << "figuring never changes the best in memory";
 }
 

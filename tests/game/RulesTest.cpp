@@ -251,13 +251,9 @@ TEST(Roll, TheFifthRollShowsItsDiceThenBeginsTheEndPhaseInOrder) {
     t.clock.now = 0;
     t.game.btnRollClick();
     const std::vector<std::string> tail(t.view.log.end() - 5, t.view.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"roll disabled", "figure enabled", "prompt shown",
-                                              "pile heading 'Time To Use'"}
-                                 .size() == 4
-                         ? std::vector<std::string>{"face imgRoll5 dice1.bmp", "roll disabled",
-                                                    "figure enabled", "prompt shown",
-                                                    "pile heading 'Time To Use'"}
-                         : std::vector<std::string>{}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"face imgRoll5 dice1.bmp", "roll disabled",
+                                              "figure enabled", "prompt shown",
+                                              "pile heading 'Time To Use'"}));
     EXPECT_EQ(t.board().rollCount, 5);
     EXPECT_EQ(t.board().endPhase, 1);
 }

@@ -23,6 +23,9 @@ QString name(Place place) {
     return QString::fromStdString(controlName(place));
 }
 
+// What the mouse does over two neighbouring places.
+enum class Gesture { LeftClick, DoubleClick, DragToTheOther, RightClick, MiddleClick };
+
 } // namespace
 
 class MainWindowTest : public WindowTest {
@@ -185,17 +188,17 @@ class MainWindowTest : public WindowTest {
     }
 
     void aPictureClickIsAPressAndReleaseOverIt_data() {
-        QTest::addColumn<int>("gesture");
+        QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<int>("clicksOnFirst");
         QTest::addColumn<int>("clicksOnSecond");
-        QTest::newRow("left click") << 0 << 1 << 0;
-        QTest::newRow("double click counts once") << 1 << 1 << 0;
-        QTest::newRow("press on one, release on another") << 2 << 0 << 0;
-        QTest::newRow("right click") << 3 << 0 << 0;
-        QTest::newRow("middle click") << 4 << 0 << 0;
+        QTest::newRow("left click") << Gesture::LeftClick << 1 << 0;
+        QTest::newRow("double click counts once") << Gesture::DoubleClick << 1 << 0;
+        QTest::newRow("press on one, release on another") << Gesture::DragToTheOther << 0 << 0;
+        QTest::newRow("right click") << Gesture::RightClick << 0 << 0;
+        QTest::newRow("middle click") << Gesture::MiddleClick << 0 << 0;
     }
     void aPictureClickIsAPressAndReleaseOverIt() {
-        QFETCH(int, gesture);
+        QFETCH(Gesture, gesture);
         QFETCH(int, clicksOnFirst);
         QFETCH(int, clicksOnSecond);
         DieImage* first = place({Group::Straight, 1});
@@ -206,21 +209,21 @@ class MainWindowTest : public WindowTest {
         const QPoint a = first->mapTo(window.get(), QPoint(20, 20));
         const QPoint b = second->mapTo(window.get(), QPoint(20, 20));
         switch (gesture) {
-        case 0:
+        case Gesture::LeftClick:
             QTest::mouseClick(handle, Qt::LeftButton, {}, a);
             break;
-        case 1:
+        case Gesture::DoubleClick:
             QTest::mouseDClick(handle, Qt::LeftButton, {}, a);
             break;
-        case 2:
+        case Gesture::DragToTheOther:
             QTest::mousePress(handle, Qt::LeftButton, {}, a);
             QTest::mouseMove(handle, b);
             QTest::mouseRelease(handle, Qt::LeftButton, {}, b);
             break;
-        case 3:
+        case Gesture::RightClick:
             QTest::mouseClick(handle, Qt::RightButton, {}, a);
             break;
-        case 4:
+        case Gesture::MiddleClick:
             QTest::mouseClick(handle, Qt::MiddleButton, {}, a);
             break;
         }
