@@ -8,12 +8,35 @@ namespace quintumble {
 
 void DescriptorBuffer::attach(int fd) {
     fd_ = fd;
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    failed_ = false;
+    setg(input_.data(), input_.data(), input_.data());
+    setp(output_.data(), output_.data() + output_.size());
 }
 
 void DescriptorBuffer::detach() {
     fd_ = -1;
+    setg(nullptr, nullptr, nullptr);
     setp(nullptr, nullptr);
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::underflow() {
+    if (fd_ < 0 || failed_) {
+        return traits_type::eof();
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, input_.data(), input_.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            failed_ = true;
+        }
+        if (got <= 0) {
+            return traits_type::eof();
+        }
+        setg(input_.data(), input_.data(), input_.data() + got);
+        return traits_type::to_int_type(input_[0]);
+    }
 }
 
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch) {
@@ -42,14 +65,16 @@ bool DescriptorBuffer::drain() {
             if (errno == EINTR) {
                 continue;
             }
+            failed_ = true;
             return false;
         }
         if (written == 0) {
+            failed_ = true;
             return false; // no progress: give up rather than spin
         }
         next += written;
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(output_.data(), output_.data() + output_.size());
     return true;
 }
 

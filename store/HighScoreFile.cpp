@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "HighScoreFile.h"
 
+#include "ReadableFile.h"
+
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -30,37 +32,6 @@ std::streambuf::int_type skipBlanks(std::streambuf& buffer) {
     return ch;
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        reset();
-        fd_ = std::exchange(other.fd_, -1);
-        return *this;
-    }
-    ~Descriptor() { reset(); }
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    void reset() {
-        if (fd_ >= 0) {
-            ::close(std::exchange(fd_, -1));
-        }
-    }
-    // Closes now and tells whether the close went well: on some file systems a
-    // failed write shows up only here.
-    bool closeChecked() {
-        const int fd = std::exchange(fd_, -1);
-        return fd >= 0 && ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
 // The folder that holds path, for syncing the rename.
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -69,6 +40,10 @@ std::string folderOf(const std::string& path) {
     }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// The characters of the new file's name after the file's own name and a dot.
+constexpr char kNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kNameLetters = 6;
 
 // A name for the new file next to the old one. It only has to be unlikely to be
 // taken: O_EXCL makes the creation itself safe, and a taken name is retried.
@@ -83,12 +58,10 @@ std::string temporaryName(const std::string& path, unsigned attempt) {
     mix = (mix ^ (mix >> 30)) * 0xbf58476d1ce4e5b9ULL;
     mix = (mix ^ (mix >> 27)) * 0x94d049bb133111ebULL;
     mix ^= mix >> 31;
-    static constexpr char alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = path + ".";
-    for (int i = 0; i < 6; ++i) {
-        name += alphabet[mix % (sizeof alphabet - 1)];
-        mix /= sizeof alphabet - 1;
+    for (std::size_t i = 0; i < kNameLetters; ++i) {
+        name += kNameAlphabet[mix % (sizeof kNameAlphabet - 1)];
+        mix /= sizeof kNameAlphabet - 1;
     }
     return name;
 }
@@ -140,36 +113,40 @@ std::optional<std::int32_t> parseHighScore(std::istream& in) {
     }
 }
 
-HighScoreFile::HighScoreFile(std::string path) : path_(std::move(path)), out_(&outBuffer_) {
+HighScoreFile::HighScoreFile(std::string path)
+    : path_(std::move(path)), in_(&inBuffer_), out_(&outBuffer_) {
     // The text is plain digits whatever locale the program runs in.
     out_.imbue(std::locale::classic());
 }
 
-void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
+std::optional<std::int32_t> HighScoreFile::readStored() {
     try {
         // What the last operation left in the stream's state must not decide this one.
         in_.clear();
-        // A file stream's open waits on a fifo until someone writes to it, which
-        // would hang start-up and New Game, and a device may never end. Only a
-        // regular file (or a link to one) can hold the best total; a name that
-        // cannot be looked at is left to the open, which then fails.
-        struct stat info {};
-        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            return;
+        const ReadableFile file = ReadableFile::open(path_);
+        if (!file.isOpen()) {
+            return std::nullopt;
         }
-        in_.open(path_, std::ios::in);
-        if (!in_.is_open()) {
-            in_.clear();
-            return;
+        inBuffer_.attach(file.fd());
+        std::optional<std::int32_t> value = parseHighScore(in_);
+        // A file that could not be read to the end of its number holds no best.
+        if (inBuffer_.failed()) {
+            value.reset();
         }
-        if (const auto value = parseHighScore(in_)) {
-            highScore = *value;
-        }
-        in_.close();
+        inBuffer_.detach();
         in_.clear();
+        return value;
     } catch (...) {
         // A failure of any kind is a read that found nothing.
+        inBuffer_.detach();
         in_.clear();
+        return std::nullopt;
+    }
+}
+
+void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
+    if (const auto value = readStored()) {
+        highScore = *value;
     }
 }
 
@@ -191,7 +168,7 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
         bool existing = false;
         struct stat old {};
         {
-            Descriptor probe(
+            FileDescriptor probe(
                 ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
             if (probe.valid()) {
                 if (::fstat(probe.get(), &old) != 0 || !S_ISREG(old.st_mode)) {
@@ -203,13 +180,13 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
             }
         }
 
-        Descriptor fd;
+        FileDescriptor fd;
         for (int tries = 0; tries < 100 && !fd.valid(); ++tries) {
             temporary = temporaryName(path_, attempt_++);
             // 0666 lets the kernel apply the umask (or the folder's default ACL)
             // exactly as it would for the file itself.
-            fd = Descriptor(::open(temporary.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            fd = FileDescriptor(::open(temporary.c_str(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             if (!fd.valid() && errno != EEXIST) {
                 return; // the folder cannot be written: nothing was created
             }
@@ -249,7 +226,7 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
 
         // Make the rename itself survive a crash; the content is already safe,
         // so a folder that cannot be synced changes nothing.
-        Descriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.valid()) {
             ::fsync(folder.get());
         }

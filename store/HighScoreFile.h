@@ -4,7 +4,6 @@
 #include "DescriptorBuffer.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -26,7 +25,8 @@ class HighScoreFile {
     HighScoreFile(const HighScoreFile&) = delete;
     HighScoreFile& operator=(const HighScoreFile&) = delete;
 
-    // Sets highScore from the file or leaves it unchanged. Never throws.
+    // Sets highScore from the file or leaves it unchanged. Only a regular file is
+    // read (a link to one too), and the open never waits. Never throws.
     void ReadHighScoreFile(std::int32_t& highScore);
 
     // Replaces the file's content with the decimal text of total, atomically:
@@ -39,8 +39,11 @@ class HighScoreFile {
     void WriteHighScoreFile(std::int32_t total);
 
   private:
+    std::optional<std::int32_t> readStored();
+
     std::string path_;
-    std::ifstream in_;
+    DescriptorBuffer inBuffer_;
+    std::istream in_;
     DescriptorBuffer outBuffer_;
     std::ostream out_;
     unsigned attempt_ = 0;
