@@ -5,13 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace quintumble {
@@ -22,14 +16,6 @@ constexpr int kDropChannel = 1;
 
 std::string orUnknown(const char* reason) {
     return reason != nullptr && *reason != '\0' ? std::string(reason) : "Unknown error code";
-}
-
-std::string systemReason(int error) {
-    return orUnknown(error != 0 ? std::strerror(error) : "");
-}
-
-SoundError fileError(const std::string& file, const std::string& reason) {
-    return SoundError(file + ": " + reason);
 }
 
 // What one mixer channel is sounding. Like the channel of any mixer it belongs to whichever
@@ -69,8 +55,6 @@ void AudioDevice::acquire() {
         // SDL would otherwise turn SIGTERM into a quit event that nobody reads, and the game
         // could no longer be ended by the system.
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-        // A wave file whose data is cut short must fail to open, not play as a shorter sound.
-        SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_OVERRIDE);
         SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             throw SoundError("Cannot open the sound device: " + orUnknown(SDL_GetError()));
@@ -152,137 +136,6 @@ void SDLCALL AudioDevice::mix(void* /*userdata*/, Uint8* stream, int length) noe
     }
 }
 
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
-// Reads the file ourselves: SDL's loader reports a missing file and an unreadable one alike,
-// and would follow a directory, a pipe or a huge file as far as they go.
-std::vector<std::uint8_t> readSoundFile(const std::string& file) {
-    // Non-blocking, so that a named pipe in place of the file cannot hang the start-up.
-    const FileDescriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (in.fd < 0) {
-        throw fileError(file, systemReason(errno));
-    }
-    struct stat info {};
-    if (::fstat(in.fd, &info) != 0) {
-        throw fileError(file, systemReason(errno));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        throw fileError(file, systemReason(EISDIR));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw fileError(file, "Not a regular file");
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxSoundFileBytes) {
-        throw fileError(file, "File too large to be a sound: the limit is " +
-                                  std::to_string(kMaxSoundFileBytes / (1024 * 1024)) + " MB");
-    }
-    if (info.st_size == 0) {
-        throw fileError(file, "Empty file, not a wave sound");
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(in.fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw fileError(file, systemReason(errno));
-        }
-        if (got == 0) {
-            break; // the file shrank meanwhile; the checks below judge what is there
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
-std::uint32_t littleEndian32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
-// SDL allocates as much as a chunk header claims before it reads; a chunk that claims more
-// than the file holds is a file cut short (or a hostile one), so it is refused here first.
-void checkWaveLayout(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        throw fileError(file, "Not a wave sound file");
-    }
-    std::size_t position = 12;
-    while (bytes.size() - position >= 8) {
-        const std::uint32_t length = littleEndian32(bytes.data() + position + 4);
-        position += 8;
-        if (length > bytes.size() - position) {
-            throw fileError(file, "Damaged wave file: its data is cut short");
-        }
-        // Chunks are padded to an even length; a missing pad byte at the very end is harmless.
-        position += std::min<std::size_t>(length + (length & 1U), bytes.size() - position);
-    }
-}
-
-struct WaveFree {
-    void operator()(std::uint8_t* samples) const { SDL_FreeWAV(samples); }
-};
-
-// Decodes the wave and brings it to the mixer's format, never asking for more memory than
-// kMaxDecodedBytes.
-std::vector<std::int16_t> decodeWave(const std::string& file,
-                                     const std::vector<std::uint8_t>& bytes) {
-    SDL_ClearError();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) {
-        throw fileError(file, orUnknown(SDL_GetError()));
-    }
-    SDL_AudioSpec wave{};
-    std::uint8_t* rawSamples = nullptr;
-    Uint32 rawLength = 0;
-    if (SDL_LoadWAV_RW(source, 1, &wave, &rawSamples, &rawLength) == nullptr) {
-        throw fileError(file, "Unsupported or damaged wave file: " + orUnknown(SDL_GetError()));
-    }
-    const std::unique_ptr<std::uint8_t, WaveFree> decoded(rawSamples);
-
-    SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_S16SYS,
-                          kMixerChannels, kMixerFrequency) < 0) {
-        throw fileError(file, "Unsupported wave format: " + orUnknown(SDL_GetError()));
-    }
-    const std::uint64_t workBytes =
-        std::uint64_t{rawLength} * static_cast<std::uint64_t>(std::max(convert.len_mult, 1));
-    if (workBytes > kMaxDecodedBytes) {
-        throw fileError(file, "Sound too long: it would need more than " +
-                                  std::to_string(kMaxDecodedBytes / (1024 * 1024)) + " MB to play");
-    }
-    // Converted in place, in a buffer of whole samples that the mixer then reads directly.
-    std::vector<std::int16_t> samples(static_cast<std::size_t>((workBytes + 1) / 2));
-    auto* work = reinterpret_cast<std::uint8_t*>(samples.data());
-    if (rawLength > 0) {
-        std::memcpy(work, decoded.get(), rawLength);
-    }
-    std::size_t resultBytes = rawLength;
-    if (convert.needed != 0) {
-        convert.buf = work;
-        convert.len = static_cast<int>(rawLength);
-        SDL_ClearError();
-        if (SDL_ConvertAudio(&convert) != 0) {
-            throw fileError(file, "Unsupported wave format: " + orUnknown(SDL_GetError()));
-        }
-        resultBytes = static_cast<std::size_t>(convert.len_cvt);
-    }
-    // Only whole frames, so that a sound always ends with both sides of its last frame.
-    constexpr std::size_t kFrameBytes = kMixerChannels * sizeof(std::int16_t);
-    samples.resize(resultBytes / kFrameBytes * kMixerChannels);
-    return samples;
-}
-
 } // namespace
 
 SoundPlayer::SoundPlayer(std::string fileName, int channel)
@@ -300,8 +153,7 @@ void SoundPlayer::open() {
     close();
     // The file is judged before the device is touched, so a missing file is reported as such
     // even on a machine without sound.
-    const std::vector<std::uint8_t> bytes = readSoundFile(fileName_);
-    checkWaveLayout(fileName_, bytes);
+    const std::vector<std::uint8_t> bytes = readWaveFile(fileName_);
 
     AudioDevice::acquire();
     try {

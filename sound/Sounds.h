@@ -5,9 +5,9 @@
 // knows about Qt or the rules: the main window owns one Sounds and forwards the rules' requests
 // to it.
 
-#include <cstddef>
+#include "WaveFile.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,22 +16,6 @@ namespace quintumble {
 namespace test {
 struct SoundsTestAccess;
 }
-
-class SoundError : public std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
-// The mixer always runs at this format (signed 16-bit samples in the machine's byte order,
-// interleaved stereo), so what SDL's disk driver records can be read back sample by sample.
-inline constexpr int kMixerFrequency = 44100;
-inline constexpr int kMixerChannels = 2;
-inline constexpr int kMixerBufferFrames = 1024;
-
-// A wave file larger than this is refused before it is read, and a sound that would need more
-// than kMaxDecodedBytes of memory to bring to the mixer's format is refused before decoding,
-// so a hostile file cannot exhaust memory. Both are far above any real sound effect.
-inline constexpr std::size_t kMaxSoundFileBytes = std::size_t{16} * 1024 * 1024;
-inline constexpr std::size_t kMaxDecodedBytes = std::size_t{128} * 1024 * 1024;
 
 // The mixer's channels: each plays one sound at a time, and the channels sound together.
 inline constexpr int kMixerChannelCount = 2;
