@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FaceFile.h"
+
 #include <QImage>
 #include <QWidget>
 
-#include <stdexcept>
-
 namespace quintumble {
-
-// A picture file that could not be shown; the message is the player's.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Draws one of the pictures the windows carry, `scale` device pixels to the
 // window pixel.
@@ -35,8 +29,8 @@ class DieImage : public QWidget {
     void setAccessibleValue(const QString& value);
     const QString& accessibleValue() const { return accessibleValue_; }
 
-    // Opens and decodes the file anew on every call, so a file that has gone
-    // away is noticed. On failure the control keeps the picture it had.
+    // Reads the face file anew on every call (readPictureFile), so a file that
+    // has gone away is noticed. On failure the control keeps the picture it had.
     void loadFromFile(const QString& fileName);
 
   signals:
@@ -54,8 +48,5 @@ class DieImage : public QWidget {
     QString accessibleValue_;
     bool pressed_ = false;
 };
-
-// Reads a picture file the way every die place does; throws PictureError.
-QImage readPictureFile(const QString& fileName);
 
 } // namespace quintumble

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the face-file reader the way the game meets them: as
-// a file under a face's name, read by readPictureFile with its decoder limit and
-// its format taken from the content. Whatever the bytes, the reader must either
-// hand back a picture that fits the limit, the same picture on a second read,
-// or throw PictureError naming the file; it must never crash, hang or allocate
-// beyond the limits that LLVMFuzzerInitialize sets for the campaign.
+// a file under a face's name, read by readPictureFile with its limits and its
+// format taken from the content. Whatever the bytes, the reader must either
+// hand back what a place shows (at most 49 x 49 pixels), the same picture on a
+// second read, or throw PictureError naming the file and the fault; it must
+// never crash, hang or allocate beyond the limits that LLVMFuzzerInitialize
+// sets for the campaign.
 
-#include "DieImage.h"
+#include "FaceFile.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -23,9 +24,6 @@
 
 namespace {
 
-// The decoder's allocation limit in readPictureFile, in bytes of picture.
-constexpr qsizetype kDecodeLimitBytes = qsizetype{16} * 1024 * 1024;
-
 QString faceName;
 
 [[noreturn]] void fail(const char* what, const std::string& detail = {}) {
@@ -34,8 +32,9 @@ QString faceName;
 }
 
 // Adds a libFuzzer flag unless the command line already gives it. Any single
-// allocation beyond 64 MB means something got past the decoder's 16 MB limit; a
-// decode of these small inputs that takes seconds is a hang.
+// allocation beyond 64 MB means something got past the reader's limits (a
+// general decoder may take 32 MB for a picture of the largest size); a decode
+// of these small inputs that takes seconds is a hang.
 void addDefaultFlag(std::vector<char*>& arguments, const char* flag) {
     const char* equals = std::strchr(flag, '=');
     const auto nameLength = static_cast<std::size_t>(equals - flag + 1);
@@ -81,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QImage picture = quintumble::readPictureFile(faceName);
         if (picture.isNull())
             fail("returned an empty picture instead of throwing");
-        if (picture.sizeInBytes() > kDecodeLimitBytes)
-            fail("returned a picture beyond the decoder limit",
-                 std::to_string(picture.sizeInBytes()));
+        if (picture.width() > quintumble::kShownFaceSide ||
+            picture.height() > quintumble::kShownFaceSide)
+            fail("kept more than a place shows",
+                 std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
         // The picture depends on the bytes alone: a pixel the decoder never
         // wrote would show whatever the memory held, and differ between reads.
         // Compared as shown: QImage's own comparison of two indexed pictures

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Hostile face files: every kind of broken or strange file under a face's name,
-// made here from a real generated face. Each one must give an error that names
-// the file, leave the place showing what it showed, come back at once (a hang
-// aborts the run through the watchdog) and keep memory within the decoder's own
-// bound, whatever the file claims.
+// Face files of every kind under a face's name. Bitmaps as paint programs write
+// them are shown, as much of them as a place shows. Broken or strange files,
+// made here from a real generated face, must each give an error that names the
+// file and says why in the player's words, leave the place showing what it
+// showed, come back at once (a hang aborts the run through the watchdog) and
+// keep memory within the reader's own bound, whatever the file claims.
 
+#include "Bitmaps.h"
 #include "GuiSupport.h"
 #include "Robustness.h"
 
@@ -116,6 +118,39 @@ QByteArray gifClaiming(quint16 width, quint16 height) {
     return gif;
 }
 
+// The reasons a player reads after "File <name> is not a valid picture: ".
+const QString kPartMissing = QStringLiteral("part of the picture is missing");
+QString tooLarge(int width, int height) {
+    return QStringLiteral("the picture is too large: it is %1 x %2 pixels, and a face may be at "
+                          "most 2048 x 2048")
+        .arg(width)
+        .arg(height);
+}
+QString impossibleSize(qint64 width, qint64 height) {
+    return QStringLiteral("the file gives the picture an impossible size of %1 x %2 pixels")
+        .arg(width)
+        .arg(height);
+}
+
+// Where two pictures first differ, or nothing when they are the same.
+QString firstDifference(const QImage& seen, const QImage& expected) {
+    if (seen.size() != expected.size())
+        return QStringLiteral("%1 x %2 pixels where %3 x %4 were expected")
+            .arg(seen.width())
+            .arg(seen.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 is #%3 where #%4 was expected")
+                    .arg(x)
+                    .arg(y)
+                    .arg(seen.pixel(x, y) & 0xffffffU, 6, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y) & 0xffffffU, 6, 16, QLatin1Char('0'));
+    return {};
+}
+
 QByteArray randomBytes(qint64 count) {
     QRandomGenerator random(20240101); // the same garbage on every run
     QByteArray bytes(count, Qt::Uninitialized);
@@ -127,6 +162,8 @@ QByteArray randomBytes(qint64 count) {
 
 Q_DECLARE_METATYPE(FileMaker)
 Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(IndexedPicture)
+Q_DECLARE_METATYPE(BmpLayout)
 
 class FaceFilesTest : public WindowTest {
     Q_OBJECT
@@ -135,7 +172,7 @@ class FaceFilesTest : public WindowTest {
 
     // Loads name into a place that shows another face, through the control the
     // window uses, and checks what the player would see.
-    void refusedAndKept(const QString& name, Refusal refusal) {
+    void refusedAndKept(const QString& name, Refusal refusal, const QString& reason) {
         DieImage place;
         const QImage previous = readPictureFile(QStringLiteral("dice6.bmp"));
         place.setPicture(previous);
@@ -164,6 +201,8 @@ class FaceFilesTest : public WindowTest {
             const QString start = QStringLiteral("File %1 is not a valid picture: ").arg(name);
             QVERIFY2(message.startsWith(start) && message.size() > start.size(),
                      qPrintable(message));
+            if (!reason.isEmpty())
+                QCOMPARE(message.mid(start.size()), reason);
         }
         QVERIFY2(place.picture() == previous, "the place keeps the picture it had");
         QVERIFY(shown(&place) == asShown(previous));
@@ -182,69 +221,194 @@ class FaceFilesTest : public WindowTest {
     }
     void cleanup() { closeWindow(); }
 
+    // Bitmaps of every kind a paint program writes, each shown pixel for pixel.
+    // A place shows a face from its top-left corner, 49 x 49 window pixels of it:
+    // that part of a larger picture is what the place keeps and shows.
+    void aValidBitmapIsShown_data() {
+        QTest::addColumn<IndexedPicture>("picture");
+        QTest::addColumn<BmpLayout>("layout");
+        // Odd sizes, so that rows need padding and no side is a multiple of anything.
+        const IndexedPicture colours = patterned(45, 41, sixteenColours());
+        const IndexedPicture pure = patterned(45, 41, pureColours());
+        QVector<QRgb> many = sixteenColours();
+        for (int k = 16; k < 256; ++k)
+            many.push_back(qRgb(k, 255 - k, (k * 37) % 256));
+        const IndexedPicture twoColours = patterned(45, 41, {qRgb(0, 0, 128), qRgb(255, 255, 0)});
+        const BmpHeader info = BmpHeader::Info;
+        auto row = [](const char* name, const IndexedPicture& picture, BmpLayout layout) {
+            QTest::newRow(name) << picture << layout;
+        };
+        row("24 bits, bottom-up", colours, {});
+        row("24 bits, top-down", colours, {.topDown = true});
+        row("24 bits, version 4 header", colours, {.header = BmpHeader::V4});
+        row("32 bits", colours, {.bits = 32});
+        row("32 bits, version 5 header with an opaque alpha channel", colours,
+            {.bits = 32,
+             .header = BmpHeader::V5,
+             .compression = 3,
+             .masks = {0xff0000, 0xff00, 0xff, 0xff000000}});
+        row("32 bits, channels in another order", colours,
+            {.bits = 32, .header = info, .compression = 3, .masks = {0xff, 0xff00, 0xff0000, 0}});
+        row("16 bits, 5-5-5", pure, {.bits = 16});
+        row("16 bits, 5-6-5", pure,
+            {.bits = 16, .header = info, .compression = 3, .masks = {0xf800, 0x07e0, 0x001f, 0}});
+        row("16 bits, 4-4-4-4 in a version 4 header", pure,
+            {.bits = 16,
+             .header = BmpHeader::V4,
+             .compression = 3,
+             .masks = {0x0f00, 0x00f0, 0x000f, 0xf000}});
+        row("8 bits, 256 colours", patterned(45, 41, many), {.bits = 8});
+        row("8 bits, 16 colours", colours, {.bits = 8});
+        row("4 bits", colours, {.bits = 4});
+        row("1 bit", twoColours, {.bits = 1});
+        row("8-bit runs, rows ending early, jumps, the picture ending early", colours,
+            {.bits = 8, .compression = 1});
+        row("4-bit runs, rows ending early, jumps, the picture ending early", colours,
+            {.bits = 4, .compression = 2});
+        row("OS/2 header, 8 bits", colours, {.bits = 8, .header = BmpHeader::Core});
+        row("OS/2 header, 24 bits", colours, {.header = BmpHeader::Core});
+        row("8 x 8, smaller than a place", patterned(8, 8, sixteenColours()), {});
+        row("60 x 55, 24 bits", patterned(60, 55, sixteenColours()), {});
+        row("60 x 55, 24 bits, top-down", patterned(60, 55, sixteenColours()), {.topDown = true});
+        row("60 x 55, 8-bit runs", patterned(60, 55, sixteenColours()),
+            {.bits = 8, .compression = 1});
+        row("2000 x 2000, 24 bits", patterned(2000, 2000, sixteenColours()), {});
+    }
+    void aValidBitmapIsShown() {
+        QFETCH(IndexedPicture, picture);
+        QFETCH(BmpLayout, layout);
+        const QString name = QStringLiteral("dice3.bmp");
+        put(name, encodeBmp(picture, layout));
+        DieImage place;
+        try {
+            place.loadFromFile(name);
+        } catch (const PictureError& error) {
+            QFAIL(error.what());
+        }
+        const QImage expected =
+            picture.image().copy(0, 0, std::min(picture.width, 49), std::min(picture.height, 49));
+        const QString difference = firstDifference(asShown(place.picture()), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A run-length bitmap may end before its first pixel; what it leaves out
+    // takes the first colour of its table, here black.
+    void aRunLengthBitmapThatEndsAtOnceShowsItsFirstColour() {
+        const QString name = QStringLiteral("dice3.bmp");
+        put(name, runLengthEndingAtOnce());
+        QImage black(8, 8, QImage::Format_RGB32);
+        black.fill(qRgb(0, 0, 0));
+        QImage picture;
+        try {
+            picture = readPictureFile(name);
+        } catch (const PictureError& error) {
+            QFAIL(error.what());
+        }
+        const QString difference = firstDifference(asShown(picture), black);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture_data() {
         QTest::addColumn<FileMaker>("make");
         QTest::addColumn<Refusal>("refusal");
-        auto row = [](const char* name, Refusal refusal, FileMaker make) {
-            QTest::newRow(name) << make << refusal;
+        QTest::addColumn<QString>("reason"); // empty: any reason will do
+        auto row = [](const char* name, Refusal refusal, const QString& reason, FileMaker make) {
+            QTest::newRow(name) << make << refusal << reason;
         };
         const auto notAPicture = Refusal::NotAPicture;
         const auto cannotOpen = Refusal::CannotOpen;
+        const QString noFormat =
+            QStringLiteral("the file is no picture in a format the game can read");
 
-        row("empty", notAPicture, [](auto name, auto) { put(name, {}); });
-        row("header only", notAPicture, [](auto name, auto f) { put(name, f.left(kHeader)); });
-        row("half the pixel rows", notAPicture,
+        row("empty", notAPicture, QStringLiteral("the file is empty"),
+            [](auto name, auto) { put(name, {}); });
+        row("header only", notAPicture, kPartMissing,
+            [](auto name, auto f) { put(name, f.left(kHeader)); });
+        row("half the pixel rows", notAPicture, kPartMissing,
             [](auto name, auto f) { put(name, f.left(kHeader + 24 * kRow)); });
-        row("one byte short", notAPicture, [](auto name, auto f) { put(name, f.chopped(1)); });
-        row("wrong magic", notAPicture, [](auto name, auto f) { put(name, "MB" + f.mid(2)); });
-        // Complete as a file, but its runs end before the first pixel: the decoder
-        // writes no pixel at all and would hand back whatever the memory held.
-        row("run-length bitmap that stops at once", notAPicture,
-            [](auto name, auto) { put(name, runLengthEndingAtOnce()); });
+        row("one byte short", notAPicture, kPartMissing,
+            [](auto name, auto f) { put(name, f.chopped(1)); });
+        row("runs cut short", notAPicture, kPartMissing, [](auto name, auto) {
+            const QByteArray runs =
+                encodeBmp(patterned(45, 41, sixteenColours()), {.bits = 8, .compression = 1});
+            put(name, runs.left(runs.size() / 2));
+        });
+        row("wrong magic", notAPicture, noFormat,
+            [](auto name, auto f) { put(name, "MB" + f.mid(2)); });
+        row("compressed as JPEG", notAPicture,
+            QStringLiteral(
+                "the game cannot read this kind of bitmap (compressed as a JPEG picture)"),
+            [](auto name, auto f) {
+                qToLittleEndian<quint32>(4, f.data() + 30);
+                put(name, f);
+            });
+        row("colours beyond its table", notAPicture,
+            QStringLiteral("the picture uses colours that its colour table does not have"),
+            [](auto name, auto) {
+                QByteArray bitmap = encodeBmp(patterned(45, 41, sixteenColours()), {.bits = 8});
+                qToLittleEndian<quint32>(2,
+                                         bitmap.data() + 46); // says 2 of its 16 colours are used
+                put(name, bitmap);
+            });
 
         // Headers that claim more than any face: only the limits can refuse them.
-        row("100000 x 100000", notAPicture,
+        row("100000 x 100000", notAPicture, tooLarge(100000, 100000),
             [](auto name, auto f) { put(name, withHeader(f, 100000, 100000)); });
-        row("negative width", notAPicture,
+        row("negative width", notAPicture, impossibleSize(-49, 49),
             [](auto name, auto f) { put(name, withHeader(f, -49, 49)); });
-        row("zero width", notAPicture, [](auto name, auto f) { put(name, withHeader(f, 0, 49)); });
-        row("zero height", notAPicture, [](auto name, auto f) { put(name, withHeader(f, 49, 0)); });
-        row("most negative height", notAPicture,
+        row("zero width", notAPicture, impossibleSize(0, 49),
+            [](auto name, auto f) { put(name, withHeader(f, 0, 49)); });
+        row("zero height", notAPicture, impossibleSize(49, 0),
+            [](auto name, auto f) { put(name, withHeader(f, 49, 0)); });
+        row("most negative height", notAPicture, impossibleSize(49, INT_MIN),
             [](auto name, auto f) { put(name, withHeader(f, 49, INT_MIN)); });
-        // Every byte that the header promises is there (as a hole), so only the
-        // decoder's allocation limit stands between it and 256 MB of picture.
-        row("8192 x 8192 with all its rows", notAPicture, [](auto name, auto f) {
-            put(name, withHeader(f, 8192, 8192).left(kHeader), kHeader + qint64{8192} * 8192 * 3);
-        });
+        // Every byte that the header promises is there (as a hole): the size alone
+        // makes these too large.
+        row("4096 x 4096 with all its rows", notAPicture, tooLarge(4096, 4096),
+            [](auto name, auto f) {
+                put(name, withHeader(f, 4096, 4096).left(kHeader),
+                    kHeader + qint64{4096} * 4096 * 3);
+            });
+        row("8192 x 8192 with all its rows", notAPicture, tooLarge(8192, 8192),
+            [](auto name, auto f) {
+                put(name, withHeader(f, 8192, 8192).left(kHeader),
+                    kHeader + qint64{8192} * 8192 * 3);
+            });
         // The format is read from the content, so a face file may hold any format.
-        row("PNG claiming 100000 x 100000", notAPicture,
+        row("PNG claiming 100000 x 100000", notAPicture, tooLarge(100000, 100000),
             [](auto name, auto) { put(name, pngClaiming(100000, 100000)); });
+        row("PPM claiming 4096 x 4096", notAPicture, tooLarge(4096, 4096),
+            [](auto name, auto) { put(name, QByteArray("P6\n4096 4096\n255\n") + "\xff"); });
+        // Qt's decoder holds a header this large for a damaged one.
         row("PPM claiming 100000 x 100000", notAPicture,
+            QStringLiteral("the picture's data is damaged"),
             [](auto name, auto) { put(name, QByteArray("P6\n100000 100000\n255\n") + "\xff"); });
-        row("GIF claiming 65535 x 65535", notAPicture,
+        row("GIF claiming 65535 x 65535", notAPicture, tooLarge(65535, 65535),
             [](auto name, auto) { put(name, gifClaiming(65535, 65535)); });
-        row("50 MB of garbage", notAPicture,
+        row("50 MB of garbage", notAPicture, QString(),
             [](auto name, auto) { put(name, randomBytes(kMegabyte), 50 * kMegabyte); });
 
         // Names that are not a regular file.
-        row("directory", cannotOpen, [](auto name, auto) { QVERIFY(QDir().mkdir(name)); });
-        row("fifo", cannotOpen, [](auto name, auto) {
+        row("directory", cannotOpen, QString(),
+            [](auto name, auto) { QVERIFY(QDir().mkdir(name)); });
+        row("fifo", cannotOpen, QString(), [](auto name, auto) {
             QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
         });
-        row("link to an endless device", cannotOpen,
+        row("link to an endless device", cannotOpen, QString(),
             [](auto name, auto) { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name)); });
-        row("dangling link", cannotOpen,
+        row("dangling link", cannotOpen, QString(),
             [](auto name, auto) { QVERIFY(QFile::link(QStringLiteral("gone.bmp"), name)); });
     }
     void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture() {
         QFETCH(FileMaker, make);
         QFETCH(Refusal, refusal);
+        QFETCH(QString, reason);
         const QString name = QStringLiteral("dice3.bmp");
         QVERIFY(folder->remove(name));
         make(name, face);
         if (QTest::currentTestFailed())
             return;
-        refusedAndKept(name, refusal);
+        refusedAndKept(name, refusal, reason);
     }
 
     // Permissions bind only an ordinary user, so as root the load runs in a child

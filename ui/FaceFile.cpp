@@ -1,0 +1,513 @@
+// SPDX-License-Identifier: MIT
+#include "FaceFile.h"
+
+#include "ReadableFile.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace quintumble {
+namespace {
+
+// What a general decoder may allocate for one picture of the largest size, at
+// up to 8 bytes a pixel (16-bit channels with alpha).
+constexpr int kDecodeLimitMegabytes =
+    static_cast<int>(std::int64_t{kLargestFaceSide} * kLargestFaceSide * 8 / (1024 * 1024));
+
+// The first bytes of a file are read at once: all of a 49 x 49 face, and the
+// headers and colour table of any bitmap.
+constexpr std::size_t kFirstRead = 16 * 1024;
+
+// Why a file is no picture, in the player's words.
+QString emptyFile() {
+    return QStringLiteral("the file is empty");
+}
+QString partMissing() {
+    return QStringLiteral("part of the picture is missing");
+}
+QString damaged() {
+    return QStringLiteral("the picture's data is damaged");
+}
+QString unreadable() {
+    return QStringLiteral("the file could not be read");
+}
+QString noPictureFormat() {
+    return QStringLiteral("the file is no picture in a format the game can read");
+}
+QString missingColours() {
+    return QStringLiteral("the picture uses colours that its colour table does not have");
+}
+QString tooLarge(qint64 width, qint64 height) {
+    return QStringLiteral(
+               "the picture is too large: it is %1 x %2 pixels, and a face may be at most %3 x %3")
+        .arg(width)
+        .arg(height)
+        .arg(kLargestFaceSide);
+}
+QString impossibleSize(qint64 width, qint64 height) {
+    return QStringLiteral("the file gives the picture an impossible size of %1 x %2 pixels")
+        .arg(width)
+        .arg(height);
+}
+QString unknownBitmap(const QString& kind) {
+    return QStringLiteral("the game cannot read this kind of bitmap (%1)").arg(kind);
+}
+
+[[noreturn]] void cannotOpen(const QString& fileName) {
+    throw PictureError(QStringLiteral("Cannot open file %1").arg(fileName).toStdString());
+}
+
+[[noreturn]] void notAPicture(const QString& fileName, const QString& reason) {
+    throw PictureError(
+        QStringLiteral("File %1 is not a valid picture: %2").arg(fileName, reason).toStdString());
+}
+
+std::uint32_t littleEndian(const std::uint8_t* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// One colour channel under a bit mask, widened to 8 bits.
+class Channel {
+  public:
+    explicit Channel(std::uint32_t mask = 0) : mask_(mask) {
+        while (mask != 0 && (mask & 1U) == 0) {
+            mask >>= 1;
+            ++shift_;
+        }
+        most_ = mask;
+    }
+    int operator()(std::uint32_t pixel) const {
+        if (most_ == 0)
+            return 0;
+        const std::uint64_t value = (pixel & mask_) >> shift_;
+        return static_cast<int>((value * 255 + most_ / 2) / most_);
+    }
+
+  private:
+    std::uint32_t mask_;
+    int shift_ = 0;
+    std::uint64_t most_ = 0;
+};
+
+// A Windows bitmap ("BM"), read by our own code: it reads only what a place
+// shows, names the reason for every refusal, and gives every pixel a defined
+// colour. Pixels that a run-length bitmap leaves out (by ending a row or the
+// picture early, or jumping ahead) are a legal part of the format; they take
+// the first colour of the table, as on a freshly cleared bitmap. A place is
+// never transparent, so an alpha channel is not used.
+class BitmapReader {
+  public:
+    BitmapReader(const ReadableFile& file, const QString& name, std::vector<std::uint8_t> head)
+        : file_(file), name_(name), head_(std::move(head)) {}
+
+    QImage read() {
+        readHeaders();
+        shownWidth_ = static_cast<int>(std::min<qint64>(width_, kShownFaceSide));
+        shownHeight_ = static_cast<int>(std::min<qint64>(rows_, kShownFaceSide));
+        std::vector<QRgb> shown(static_cast<std::size_t>(shownWidth_) *
+                                static_cast<std::size_t>(shownHeight_));
+        if (compression_ == kRuns8 || compression_ == kRuns4)
+            readRuns(shown);
+        else
+            readPlain(shown);
+        QImage picture(shownWidth_, shownHeight_, QImage::Format_RGB32);
+        for (int y = 0; y < shownHeight_; ++y)
+            std::memcpy(picture.scanLine(y), shown.data() + std::size_t(y) * shownWidth_,
+                        std::size_t(shownWidth_) * sizeof(QRgb));
+        return picture;
+    }
+
+  private:
+    static constexpr std::uint32_t kPlain = 0, kRuns8 = 1, kRuns4 = 2, kBitFields = 3, kJpeg = 4,
+                                   kPng = 5, kAlphaBitFields = 6;
+
+    [[noreturn]] void refuse(const QString& reason) const { notAPicture(name_, reason); }
+
+    // A field of the headers; the head holds every header there is.
+    std::uint32_t field(std::size_t at, int count) const {
+        if (at + static_cast<std::size_t>(count) > head_.size())
+            refuse(partMissing());
+        return littleEndian(head_.data() + at, count);
+    }
+
+    void readHeaders() {
+        pixelsAt_ = field(10, 4);
+        const std::uint32_t headerSize = field(14, 4);
+        const bool core = headerSize == 12;
+        if (!core && headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56 &&
+            headerSize != 64 && headerSize != 108 && headerSize != 124)
+            refuse(unknownBitmap(QStringLiteral("a header of %1 bytes").arg(headerSize)));
+        if (head_.size() < 14 + headerSize)
+            refuse(partMissing());
+        qint64 height = 0;
+        if (core) {
+            width_ = field(18, 2);
+            height = field(20, 2);
+            bits_ = static_cast<int>(field(24, 2));
+        } else {
+            width_ = static_cast<std::int32_t>(field(18, 4));
+            height = static_cast<std::int32_t>(field(22, 4));
+            bits_ = static_cast<int>(field(28, 2));
+            if (headerSize >= 40) {
+                compression_ = field(30, 4);
+                coloursUsed_ = field(46, 4);
+            }
+        }
+        if (width_ <= 0 || height == 0 || height == INT_MIN)
+            refuse(impossibleSize(width_, height));
+        topDown_ = height < 0;
+        rows_ = topDown_ ? -height : height;
+        if (width_ > kLargestFaceSide || rows_ > kLargestFaceSide)
+            refuse(tooLarge(width_, rows_));
+        checkKind(headerSize);
+
+        std::size_t tableAt = 14 + headerSize;
+        std::array<std::uint32_t, 3> masks =
+            bits_ == 16 ? std::array<std::uint32_t, 3>{0x7c00, 0x03e0, 0x001f}
+                        : std::array<std::uint32_t, 3>{0xff0000, 0xff00, 0xff};
+        if (compression_ == kBitFields || compression_ == kAlphaBitFields) {
+            // Version 2 headers and later hold the masks; after a plain info
+            // header they follow it.
+            for (std::size_t k = 0; k < 3; ++k)
+                masks[k] = field(14 + 40 + 4 * k, 4);
+            if (headerSize == 40)
+                tableAt += compression_ == kAlphaBitFields ? 16 : 12;
+        }
+        red_ = Channel(masks[0]);
+        green_ = Channel(masks[1]);
+        blue_ = Channel(masks[2]);
+
+        if (bits_ <= 8) {
+            const std::uint64_t entry = core ? 3 : 4;
+            std::uint64_t count = std::uint64_t{1} << bits_;
+            if (coloursUsed_ != 0)
+                count = std::min<std::uint64_t>(count, coloursUsed_);
+            // A table cut short by where the pixels begin has only what fits.
+            const std::uint64_t end = std::min<std::uint64_t>(pixelsAt_, head_.size());
+            count = end > tableAt ? std::min(count, (end - tableAt) / entry) : 0;
+            for (std::uint64_t k = 0; k < count; ++k) {
+                const std::uint8_t* c = head_.data() + tableAt + k * entry;
+                table_.push_back(qRgb(c[2], c[1], c[0]));
+            }
+        }
+    }
+
+    void checkKind(std::uint32_t headerSize) const {
+        const bool os2 = headerSize == 16 || headerSize == 64;
+        if (compression_ == kJpeg && !os2)
+            refuse(unknownBitmap(QStringLiteral("compressed as a JPEG picture")));
+        if (compression_ == kPng)
+            refuse(unknownBitmap(QStringLiteral("compressed as a PNG picture")));
+        const bool known =
+            (compression_ == kPlain && (bits_ == 1 || bits_ == 2 || bits_ == 4 || bits_ == 8 ||
+                                        bits_ == 16 || bits_ == 24 || bits_ == 32)) ||
+            (compression_ == kRuns8 && bits_ == 8) || (compression_ == kRuns4 && bits_ == 4) ||
+            (!os2 && (compression_ == kBitFields || compression_ == kAlphaBitFields) &&
+             (bits_ == 16 || bits_ == 32));
+        if (!known)
+            refuse(unknownBitmap(
+                QStringLiteral("%1 bits a pixel, compression %2").arg(bits_).arg(compression_)));
+    }
+
+    QRgb fromTable(std::uint32_t index) const {
+        if (index >= table_.size())
+            refuse(missingColours());
+        return table_[index] | 0xff000000U;
+    }
+
+    // The shown pixels of one stored row, from its first byte.
+    void decodeRow(const std::uint8_t* row, QRgb* out) const {
+        for (int x = 0; x < shownWidth_; ++x) {
+            if (bits_ <= 8) {
+                const int bit = x * bits_;
+                const int value = row[bit / 8] >> (8 - bits_ - bit % 8) & ((1 << bits_) - 1);
+                out[x] = fromTable(static_cast<std::uint32_t>(value));
+            } else if (bits_ == 24) {
+                const std::uint8_t* p = row + 3 * x;
+                out[x] = qRgb(p[2], p[1], p[0]);
+            } else {
+                const std::uint32_t pixel = littleEndian(row + x * (bits_ / 8), bits_ / 8);
+                out[x] = qRgb(red_(pixel), green_(pixel), blue_(pixel));
+            }
+        }
+    }
+
+    // The file row that holds a shown row.
+    std::uint64_t fileRow(int y) const {
+        return topDown_ ? static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(rows_ - 1 - y);
+    }
+
+    void readPlain(std::vector<QRgb>& shown) {
+        const std::uint64_t stride = (static_cast<std::uint64_t>(width_) * bits_ + 31) / 32 * 4;
+        if (file_.size() < pixelsAt_ + stride * static_cast<std::uint64_t>(rows_))
+            refuse(partMissing());
+        const std::size_t rowBytes = (static_cast<std::size_t>(shownWidth_) * bits_ + 7) / 8;
+        const std::uint64_t first = std::min(fileRow(0), fileRow(shownHeight_ - 1));
+        const std::uint64_t spanAt = pixelsAt_ + first * stride;
+        const std::uint64_t span =
+            stride * (static_cast<std::uint64_t>(shownHeight_) - 1) + rowBytes;
+
+        // The shown rows are read in one piece, from the first to the last: with
+        // the largest faces that is under 400 kB, and one read of it costs far
+        // less than a read for each row. Only the shown pixels are decoded.
+        std::vector<std::uint8_t> buffer;
+        const std::uint8_t* base = nullptr;
+        if (spanAt + span <= head_.size()) {
+            base = head_.data() + spanAt;
+        } else {
+            buffer.resize(span);
+            readExactly(buffer.data(), span, spanAt);
+            base = buffer.data();
+        }
+        for (int y = 0; y < shownHeight_; ++y)
+            decodeRow(base + (fileRow(y) - first) * stride,
+                      shown.data() + std::size_t(y) * shownWidth_);
+    }
+
+    void readExactly(void* into, std::size_t count, std::uint64_t offset) const {
+        const std::int64_t got = file_.readAt(into, count, offset);
+        if (got < 0)
+            refuse(unreadable());
+        if (static_cast<std::size_t>(got) != count)
+            refuse(partMissing()); // the file shrank while it was read
+    }
+
+    // The bytes of a run-length stream, read in pieces as they are needed.
+    class Stream {
+      public:
+        Stream(const BitmapReader& reader, std::uint64_t from, std::uint64_t limit)
+            : reader_(reader), next_(from), end_(std::min(reader.file_.size(), from + limit)),
+              limited_(from + limit < reader.file_.size()) {}
+        // The next byte; a stream that ends here ends the picture too soon.
+        std::uint8_t take() {
+            if (at_ == buffer_.size())
+                fill();
+            return buffer_[at_++];
+        }
+        bool atEnd() { return at_ == buffer_.size() && next_ >= end_; }
+
+      private:
+        void fill() {
+            if (next_ >= end_)
+                reader_.refuse(limited_ ? damaged() : partMissing());
+            buffer_.resize(
+                static_cast<std::size_t>(std::min<std::uint64_t>(64 * 1024, end_ - next_)));
+            const std::int64_t got = reader_.file_.readAt(buffer_.data(), buffer_.size(), next_);
+            if (got < 0)
+                reader_.refuse(unreadable());
+            if (got == 0)
+                reader_.refuse(partMissing());
+            buffer_.resize(static_cast<std::size_t>(got));
+            next_ += static_cast<std::uint64_t>(got);
+            at_ = 0;
+        }
+
+        const BitmapReader& reader_;
+        std::vector<std::uint8_t> buffer_;
+        std::size_t at_ = 0;
+        std::uint64_t next_;
+        std::uint64_t end_;
+        bool limited_;
+    };
+
+    // Walks the whole stream, since the top rows of a bottom-up bitmap come
+    // last, and keeps only the shown pixels.
+    void readRuns(std::vector<QRgb>& shown) {
+        if (pixelsAt_ >= file_.size())
+            refuse(partMissing());
+        // No honest stream needs more than two bytes a pixel and a few a row;
+        // past that, codes that move nothing could go on for the whole file.
+        const std::uint64_t pixels = static_cast<std::uint64_t>(width_) * rows_;
+        Stream stream(*this, pixelsAt_, 2 * pixels + 8 * static_cast<std::uint64_t>(rows_) + 4096);
+        const bool four = compression_ == kRuns4;
+        std::vector<std::uint8_t> indexes(shown.size(), 0);
+        std::vector<bool> given(shown.size(), false);
+        std::int64_t x = 0;
+        std::int64_t row = 0; // in file order
+        auto put = [&](std::uint8_t index) {
+            const std::int64_t y = topDown_ ? row : rows_ - 1 - row;
+            if (x < shownWidth_ && y >= 0 && y < shownHeight_) {
+                const std::size_t at = std::size_t(y) * shownWidth_ + std::size_t(x);
+                indexes[at] = index;
+                given[at] = true;
+            }
+            ++x;
+        };
+        bool ended = false;
+        while (!ended && row < rows_) {
+            // A stream that ends once every pixel was given lacks only its closing code.
+            if (stream.atEnd() && row == rows_ - 1 && x >= width_)
+                break;
+            const std::uint8_t count = stream.take();
+            const std::uint8_t value = stream.take();
+            if (count > 0) {
+                for (int k = 0; k < count; ++k)
+                    put(four ? (k % 2 == 0 ? value >> 4 : value & 0x0f) : value);
+            } else if (value == 0) { // the end of a row
+                x = 0;
+                ++row;
+            } else if (value == 1) { // the end of the picture
+                ended = true;
+            } else if (value == 2) { // a jump right and up
+                x += stream.take();
+                row += stream.take();
+            } else { // `value` pixels as they are, padded to a whole 16-bit word
+                const int bytes = four ? (value + 1) / 2 : value;
+                for (int k = 0; k < bytes; ++k) {
+                    const std::uint8_t byte = stream.take();
+                    if (four) {
+                        put(byte >> 4);
+                        if (2 * k + 1 < value)
+                            put(byte & 0x0f);
+                    } else {
+                        put(byte);
+                    }
+                }
+                if (bytes % 2 == 1)
+                    stream.take();
+            }
+        }
+        const QRgb ground = table_.empty() ? qRgb(0, 0, 0) : fromTable(0);
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            shown[k] = given[k] ? fromTable(indexes[k]) : ground;
+    }
+
+    const ReadableFile& file_;
+    const QString& name_;
+    std::vector<std::uint8_t> head_;
+    std::uint64_t pixelsAt_ = 0;
+    qint64 width_ = 0;
+    qint64 rows_ = 0;
+    bool topDown_ = false;
+    int bits_ = 0;
+    std::uint32_t compression_ = kPlain;
+    std::uint32_t coloursUsed_ = 0;
+    std::vector<QRgb> table_;
+    Channel red_, green_, blue_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+};
+
+// Decodes the whole file from its start into picture, which the decoders fill in
+// place when its size and format are those of the file's picture.
+bool decodeInto(QFile& file, QImage& picture, QImageReader::ImageReaderError& error) {
+    if (!file.seek(0)) {
+        error = QImageReader::DeviceError;
+        return false;
+    }
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kDecodeLimitMegabytes);
+    if (reader.read(&picture))
+        return true;
+    error = reader.error();
+    return false;
+}
+
+QString reasonFor(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::UnsupportedFormatError:
+        return noPictureFormat();
+    case QImageReader::DeviceError:
+    case QImageReader::FileNotFoundError:
+        return unreadable();
+    default:
+        return damaged();
+    }
+}
+
+// Compares the pixels only, by their stored values: not the padding at the end
+// of a row, and not through a colour table that an index may lie outside of.
+bool samePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    if (a.depth() < 8) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixelIndex(x, y) != b.pixelIndex(x, y))
+                    return false;
+        return true;
+    }
+    const auto rowBytes =
+        static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.depth() / 8);
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
+            return false;
+    return true;
+}
+
+// Any other format, by Qt's decoders, chosen by the content.
+QImage readOtherFormat(const ReadableFile& opened, const QString& fileName) {
+    QFile file;
+    if (!file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        cannotOpen(fileName);
+    {
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        if (!reader.canRead())
+            notAPicture(fileName, noPictureFormat());
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > kLargestFaceSide || size.height() > kLargestFaceSide))
+            notAPicture(fileName, tooLarge(size.width(), size.height()));
+    }
+    QImage first;
+    QImageReader::ImageReaderError error = QImageReader::UnknownError;
+    if (!decodeInto(file, first, error))
+        notAPicture(fileName, reasonFor(error));
+    if (first.width() > kLargestFaceSide || first.height() > kLargestFaceSide)
+        notAPicture(fileName, tooLarge(first.width(), first.height()));
+    // A decoder may stop where a file ends too soon and hand back a picture
+    // whose missing pixels are whatever the memory held. So the file is decoded
+    // again into a picture of all zero bits and into one of all one bits: a
+    // pixel the file gives comes out the same in both, and a file that leaves
+    // any pixel out is no valid picture.
+    const QSize size = first.size();
+    const QImage::Format format = first.format();
+    first = QImage();
+    QImage zeros(size, format);
+    QImage ones(size, format);
+    if (zeros.isNull() || ones.isNull())
+        notAPicture(fileName, tooLarge(size.width(), size.height()));
+    std::memset(zeros.bits(), 0x00, static_cast<std::size_t>(zeros.sizeInBytes()));
+    std::memset(ones.bits(), 0xff, static_cast<std::size_t>(ones.sizeInBytes()));
+    if (!decodeInto(file, zeros, error) || !decodeInto(file, ones, error))
+        notAPicture(fileName, reasonFor(error));
+    if (!samePixels(zeros, ones))
+        notAPicture(fileName, partMissing());
+    // Only what a place shows is kept.
+    return zeros.copy(0, 0, std::min(size.width(), kShownFaceSide),
+                      std::min(size.height(), kShownFaceSide));
+}
+
+} // namespace
+
+QImage readPictureFile(const QString& fileName) {
+    // QPixmap::load would answer from its cache for a file that no longer
+    // opens, so the file is opened and decoded here every time.
+    const ReadableFile file = ReadableFile::open(QFile::encodeName(fileName).toStdString());
+    if (!file.isOpen())
+        cannotOpen(fileName);
+    if (file.size() == 0)
+        notAPicture(fileName, emptyFile());
+    std::vector<std::uint8_t> head(
+        static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kFirstRead)));
+    const std::int64_t got = file.readAt(head.data(), head.size(), 0);
+    if (got < 0)
+        notAPicture(fileName, unreadable());
+    head.resize(static_cast<std::size_t>(got));
+    if (head.size() >= 2 && head[0] == 'B' && head[1] == 'M')
+        return BitmapReader(file, fileName, std::move(head)).read();
+    return readOtherFormat(file, fileName);
+}
+
+} // namespace quintumble

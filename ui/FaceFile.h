@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Reading a die face file: a picture file under one of the face names, read
+// anew from the disk every time a place changes. No widget here: the reader
+// is plain file and picture code, so it can be tested and fuzzed on its own.
+
+#include <QImage>
+#include <QString>
+
+#include <stdexcept>
+
+namespace quintumble {
+
+// A picture file that could not be shown; the message is the player's.
+class PictureError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A place shows its face unscaled from the top-left corner, so only this many
+// pixels of it in each direction are ever seen.
+inline constexpr int kShownFaceSide = 49;
+
+// The largest face read, in either direction: far beyond what a place shows,
+// and a bound on what a hostile header can make the reader decode.
+inline constexpr int kLargestFaceSide = 2048;
+
+// Reads a face file and returns what a place shows of it: its top-left
+// kShownFaceSide x kShownFaceSide pixels, or all of a smaller picture. Nothing
+// more of the picture is kept, and of a bitmap without compression only those
+// rows are read and only those pixels decoded. Throws PictureError with
+// "Cannot open file <name>" when the file cannot be opened, and "File <name>
+// is not a valid picture: <why>" when it holds no picture the game can show.
+QImage readPictureFile(const QString& fileName);
+
+} // namespace quintumble
