@@ -76,6 +76,15 @@ std::optional<std::int32_t> parseHighScore(std::istream& in) {
     // The file buffer throws when read(2) fails (a directory under the name, an
     // I/O error); that is a read that found nothing.
     try {
+        // A UTF-8 byte order mark, as some editors write one, is passed over when
+        // it leads the file. Its first byte is nothing else the rule reads, so a
+        // file that starts with anything less than the whole mark holds no number.
+        if (buffer->sgetc() == 0xEF) {
+            if (buffer->snextc() != 0xBB || buffer->snextc() != 0xBF) {
+                return std::nullopt;
+            }
+            buffer->sbumpc();
+        }
         auto ch = skipBlanks(*buffer);
         bool negative = false;
         if (ch == '-' || ch == '+') {

@@ -49,10 +49,11 @@ class HighScoreFile {
     unsigned attempt_ = 0;
 };
 
-// The read rule on a stream: white space, an optional sign with optional white
-// space after it, then decimal digits up to the first other character. Returns
-// nothing when no digit follows or the value leaves the signed 32-bit range;
-// it stops reading as soon as the value is out of range.
+// The read rule on a stream: a UTF-8 byte order mark if it comes first, white
+// space, an optional sign with optional white space after it, then decimal
+// digits up to the first other character. Returns nothing when no digit follows
+// or the value leaves the signed 32-bit range; it stops reading as soon as the
+// value is out of range.
 std::optional<std::int32_t> parseHighScore(std::istream& in);
 
 } // namespace quintumble

@@ -34,6 +34,14 @@ bool isDigit(char ch) {
 
 Reading referenceRead(std::string_view bytes) {
     std::size_t i = 0;
+    // A UTF-8 byte order mark is passed over at the very start; a file that
+    // begins with its first byte and not the whole mark holds no number.
+    if (!bytes.empty() && bytes[0] == '\xEF') {
+        if (bytes.substr(0, 3) != "\xEF\xBB\xBF") {
+            return {};
+        }
+        i = 3;
+    }
     while (i < bytes.size() && isBlank(bytes[i])) {
         ++i;
     }

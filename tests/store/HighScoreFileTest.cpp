@@ -165,8 +165,16 @@ TEST_F(HighScoreFileTest, ReadsEachContentByTheReadRule) {
         {"-", std::nullopt},
         {"- \n", std::nullopt},
         {"+-5", std::nullopt},
-        {"\00042"s, std::nullopt},        // a NUL byte before 42 is no white space
-        {"\357\273\27742", std::nullopt}, // nor is a UTF-8 byte order mark
+        {"\00042"s, std::nullopt}, // a NUL byte before 42 is no white space
+        // A UTF-8 byte order mark, as some editors write one, is skipped when it
+        // leads the file: once, whole, and nowhere else.
+        {"\357\273\27742", 42},
+        {"\357\273\277 \n-7", -7},
+        {"\357\273\277", std::nullopt},
+        {"\357\273\277\357\273\27742", std::nullopt},
+        {" \357\273\27742", std::nullopt},
+        {"\357\27342", std::nullopt},
+        {"\35742", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("content \"" + printable(c.content) + "\"");
