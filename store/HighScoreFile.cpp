@@ -3,11 +3,17 @@
 
 #include "ReadableFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -32,13 +38,19 @@ std::streambuf::int_type skipBlanks(std::streambuf& buffer) {
     return ch;
 }
 
-// The folder that holds path, for syncing the rename.
+// The folder that holds path: it is locked while the file is replaced, and
+// synced after the rename.
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The characters of the new file's name after the file's own name and a dot.
@@ -64,6 +76,85 @@ std::string temporaryName(const std::string& path, unsigned attempt) {
         mix /= sizeof kNameAlphabet - 1;
     }
     return name;
+}
+
+// A writer holds the lock only while it replaces the file: its sync to the disk
+// is the longest step. Waiting longer than this means a writer that has stopped
+// (a stopped process keeps its lock); the write is then skipped, as one that
+// cannot be done, rather than risk replacing a higher best.
+constexpr auto kLockWait = std::chrono::seconds(5);
+
+enum class FolderLock { Held, Busy, Unavailable };
+
+// Every writer takes an exclusive lock on the folder's own descriptor, so no
+// extra file is needed and the lock lives exactly as long as the descriptor.
+// A file system that has no such locks (some network ones) leaves the write
+// unguarded, as it always was.
+FolderLock lockFolder(int folder) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            return FolderLock::Held;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
+            return FolderLock::Unavailable;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return FolderLock::Busy;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool isLeftoverName(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 1 + kNameLetters || name.compare(0, base.size(), base) != 0 ||
+        name[base.size()] != '.') {
+        return false;
+    }
+    const std::string_view alphabet(kNameAlphabet);
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size() + 1), name.end(),
+                       [&](char ch) { return alphabet.find(ch) != std::string_view::npos; });
+}
+
+// A new file that has not been changed for this long belongs to no writer that
+// is still running. Writers of this game create their new files only under the
+// folder's lock, which the caller holds, so none of theirs can be under way;
+// the age keeps a writer that takes no lock (an older release of the game still
+// open in another window) from losing its file.
+constexpr std::time_t kLeftoverAgeSeconds = 5 * 60;
+
+// Removes the new files that writes killed part-way left behind: names of
+// exactly our pattern, regular files (a link is judged as the link, never
+// followed) owned by this user and not changed for a while. Anything else under
+// such a name is left alone.
+void clearLeftovers(int folder, const std::string& base) {
+    const int listing = ::dup(folder);
+    if (listing < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        ::close(listing);
+        return;
+    }
+    ::rewinddir(entries);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (!isLeftoverName(name, base)) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime >= kLeftoverAgeSeconds) {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 } // namespace
@@ -169,6 +260,17 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
     std::string temporary;
     bool created = false;
     try {
+        // The lock is held from before the look at the stored best until the new
+        // file has its name, and let go when the folder's descriptor closes.
+        FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const FolderLock lock = folder.valid() ? lockFolder(folder.get()) : FolderLock::Unavailable;
+        if (lock == FolderLock::Busy) {
+            return;
+        }
+        if (lock == FolderLock::Held) {
+            clearLeftovers(folder.get(), baseNameOf(path_));
+        }
+
         // The same question the game has always asked: may this file be opened
         // for writing? Asking it with a real open gives the kernel's own answer
         // (permissions, ACLs, read-only mounts, root). No O_TRUNC: the content is
@@ -185,6 +287,12 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
                 }
                 existing = true;
             } else if (errno != ENOENT) {
+                return;
+            }
+        }
+        // Another window may have stored a higher best since this one read the file.
+        if (existing) {
+            if (const auto stored = readStored(); stored && *stored >= total) {
                 return;
             }
         }
@@ -235,7 +343,6 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
 
         // Make the rename itself survive a crash; the content is already safe,
         // so a folder that cannot be synced changes nothing.
-        FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.valid()) {
             ::fsync(folder.get());
         }

@@ -29,13 +29,21 @@ class HighScoreFile {
     // read (a link to one too), and the open never waits. Never throws.
     void ReadHighScoreFile(std::int32_t& highScore);
 
-    // Replaces the file's content with the decimal text of total, atomically:
-    // the new text goes to a fresh file in the same folder that is then renamed
-    // over the old one, so a write that fails part-way keeps the previous best.
-    // Nothing is written when the existing file could not be opened for writing
-    // by this process, when it is not a regular file (a directory, a device),
-    // when it is a symbolic link (see the .cpp), or when the folder cannot be
-    // written. Never throws.
+    // Stores total as the best unless the file already holds a best as high or
+    // higher: another window of the same player (another process) may have
+    // stored one since this one last read the file. The look at the file and the
+    // replacing happen under a lock on the folder that every writer takes, so two
+    // writers never interleave them.
+    //
+    // The content is replaced atomically: the new text goes to a fresh file in
+    // the same folder that is then renamed over the old one, so a write that
+    // fails part-way keeps the previous best. Nothing is written when the
+    // existing file could not be opened for writing by this process, when it is
+    // not a regular file (a directory, a device), when it is a symbolic link (see
+    // the .cpp), when the folder cannot be written, or when another writer holds
+    // the lock for longer than any write takes. Under the lock the new files of
+    // earlier writes that were killed part-way are cleared away (see the .cpp).
+    // Never throws.
     void WriteHighScoreFile(std::int32_t total);
 
   private:

@@ -21,8 +21,10 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quintumble {
 namespace {
@@ -244,11 +246,10 @@ TEST(ParseHighScore, StopsReadingOnceTheValueIsOutOfRange) {
 }
 
 TEST_F(HighScoreFileTest, EachWriteReplacesTheWholeContent) {
-    put("technical.dat", "100\n");
+    put("technical.dat", "-100 and a word\n");
     HighScoreFile store;
     const std::set<std::string> before = namesIn(".");
-    for (const std::int32_t total :
-         {70, 95, 387, 0, -5, std::numeric_limits<std::int32_t>::min()}) {
+    for (const std::int32_t total : {-5, 0, 70, 95, 387}) {
         SCOPED_TRACE(total);
         store.WriteHighScoreFile(total);
         EXPECT_EQ(contentOf("technical.dat"), std::to_string(total));
@@ -257,6 +258,140 @@ TEST_F(HighScoreFileTest, EachWriteReplacesTheWholeContent) {
         EXPECT_EQ(highScore, total);
     }
     EXPECT_EQ(namesIn("."), before);
+}
+
+// Two windows of one player are two processes sharing the file. Each compares a
+// total with the best it read at its own start, so a write must look at what is
+// stored now and keep a best that is as high or higher. Writers that race each
+// other must not interleave that look and the replacing: the highest one stays.
+TEST_F(HighScoreFileTest, AWriteNeverReplacesAStoredBestThatIsAsHighOrHigher) {
+    put("technical.dat", "-1000");
+    HighScoreFile store; // this window read -1000 at its start
+    EXPECT_EQ(inChild({}, [] { HighScoreFile().WriteHighScoreFile(500); }), 0);
+    ASSERT_EQ(contentOf("technical.dat"), "500");
+    struct Step {
+        std::int32_t total;
+        const char* stored;
+    };
+    for (const Step step : {Step{0, "500"}, Step{499, "500"}, Step{500, "500"}, Step{501, "501"}}) {
+        store.WriteHighScoreFile(step.total);
+        EXPECT_EQ(contentOf("technical.dat"), step.stored) << "after writing " << step.total;
+    }
+    // A stored value that does not read as a number is no best to keep.
+    put("technical.dat", "abc");
+    store.WriteHighScoreFile(-3);
+    EXPECT_EQ(contentOf("technical.dat"), "-3");
+
+    // Writers released at the same moment, each with its own total: the highest stays.
+    constexpr int kWriters = 6;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        put("technical.dat", "0");
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> writers;
+        for (int k = 0; k < kWriters; ++k) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(gate[1]);
+                char go = 0;
+                const bool released = ::read(gate[0], &go, 1) == 0; // the parent closed it
+                HighScoreFile().WriteHighScoreFile(100 + (k * 7 + round) % kWriters);
+                ::_exit(released ? 0 : 1);
+            }
+            ASSERT_GT(pid, 0);
+            writers.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t pid : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_EQ(contentOf("technical.dat"), std::to_string(100 + kWriters - 1));
+        EXPECT_EQ(namesIn("."), std::set<std::string>{"technical.dat"});
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+}
+
+// A write killed part-way leaves its new file, technical.dat and six letters or
+// digits, behind. The next write clears away such leftovers, and nothing else:
+// not a name that only looks alike, not a link (nor where it points), not a
+// folder or a fifo, not another user's file, and not one so fresh that a writer
+// of another game still running may be filling it.
+TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
+    const bool root = ::geteuid() == 0;
+    put("technical.dat", "10");
+    put("precious", "keep me");
+    const timeval yesterday[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+    auto aged = [&](const std::string& name) {
+        ASSERT_EQ(::lutimes(name.c_str(), yesterday), 0) << name;
+    };
+    struct Entry {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        bool cleared;
+    };
+    auto file = [&](const std::string& name) {
+        put(name, "7");
+        aged(name);
+    };
+    const std::vector<Entry> entries = {
+        {"technical.dat.Ab3xY9", file, true},
+        {"technical.dat.zzzzzz",
+         [&](auto name) {
+             put(name, "");
+             aged(name);
+         },
+         true},
+        {"technical.dat.000000", file, true},
+        {"technical.dat.Ab3xY", file, false},
+        {"technical.dat.Ab3xY9Z", file, false},
+        {"technical.dat.Ab-xY9", file, false},
+        {"technical.dat.Ab xY9", file, false},
+        {"technical.datXAb3xY9", file, false},
+        {"other.dat.Ab3xY9", file, false},
+        {"technical.dat.Link01",
+         [&](auto name) {
+             ASSERT_EQ(::symlink("precious", name.c_str()), 0);
+             aged(name);
+         },
+         false},
+        {"technical.dat.Dir001",
+         [&](auto name) {
+             ASSERT_EQ(::mkdir(name.c_str(), 0755), 0);
+             aged(name);
+         },
+         false},
+        {"technical.dat.Fifo01",
+         [&](auto name) {
+             ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+             aged(name);
+         },
+         false},
+        {"technical.dat.Young1", [&](auto name) { put(name, "7"); }, false},
+    };
+    std::set<std::string> kept = {"technical.dat", "precious"};
+    for (const Entry& entry : entries) {
+        entry.make(entry.name);
+        if (!entry.cleared) {
+            kept.insert(entry.name);
+        }
+    }
+    if (root) { // another user's file can only be made by root
+        file("technical.dat.Other1");
+        ASSERT_EQ(::chown("technical.dat.Other1", kNobody, kNobody), 0);
+        kept.insert("technical.dat.Other1");
+    }
+    ASSERT_EQ(namesIn(".").size(), entries.size() + 2 + (root ? 1 : 0));
+
+    HighScoreFile().WriteHighScoreFile(70);
+    EXPECT_EQ(contentOf("technical.dat"), "70");
+    EXPECT_EQ(namesIn("."), kept);
+    EXPECT_EQ(contentOf("precious"), "keep me");
 }
 
 TEST_F(HighScoreFileTest, NewFileIsReadWriteForAllWithinTheMask) {
@@ -329,7 +464,7 @@ TEST_F(HighScoreFileTest, WriteThatFailsKeepsThePreviousBest) {
     put("technical.dat", "100\n");
     const std::set<std::string> before = namesIn(".");
 
-    EXPECT_EQ(inChild({.noFileSize = true}, [] { HighScoreFile().WriteHighScoreFile(70); }), 0);
+    EXPECT_EQ(inChild({.noFileSize = true}, [] { HighScoreFile().WriteHighScoreFile(170); }), 0);
 
     EXPECT_EQ(contentOf("technical.dat"), "100\n");
     EXPECT_EQ(namesIn("."), before);
