@@ -236,8 +236,10 @@ void Game::btnFigureClick() {
         total += board_.score(row);
     view_.setTotalText(std::to_string(total));
     if (total > board_.highScore) {
-        view_.showNewHighScore();
+        // Stored before the box shows: a session that ends while the box is open
+        // (a logout, a shutdown) ends the game with it, and the best is kept.
         scoreFile_.WriteHighScoreFile(total);
+        view_.showNewHighScore();
     }
 }
 

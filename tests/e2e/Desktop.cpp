@@ -500,6 +500,18 @@ int Game::waitForExit(int deadlineMs) {
     return process_.exitCode();
 }
 
+void Game::endBySignal(int signal, int deadlineMs) {
+    const auto target = static_cast<pid_t>(pid());
+    expect(::kill(target, signal) == 0,
+           QStringLiteral("cannot send signal %1 to the game").arg(signal));
+    // Under faketime the game is faketime's child, and faketime ends after it.
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(deadlineMs))
+        fail(QStringLiteral("the game did not end within %1 ms of signal %2")
+                 .arg(deadlineMs)
+                 .arg(signal));
+    expect(::kill(target, 0) != 0, QStringLiteral("the game outlived signal %1").arg(signal));
+}
+
 QString Game::output() {
     output_ += QString::fromLocal8Bit(process_.readAll());
     return output_;

@@ -144,6 +144,9 @@ class Game {
     void waitForWindowGone(const Window& gone, int deadlineMs = 10000);
     // Waits for the process to end and returns its exit status; a crash fails.
     int waitForExit(int deadlineMs = 15000);
+    // Sends the game a signal, as the session does at a logout, and waits until
+    // it has gone, however it ended.
+    void endBySignal(int signal, int deadlineMs = 15000);
     QString output();
 
   private:

@@ -17,6 +17,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 
 using namespace quintumble::e2e;
@@ -247,9 +248,15 @@ struct Parked {
 };
 const std::array<Parked, 3> kParked = {{{0, 2, End1}, {1, 3, End2}, {2, 6, End3}}};
 
-// Plays the whole game of the plan above, from New Game to the figured total.
-// Returns the expected scores.
-RowScores playWholeGame(Game& game, MainWindow& main, Player& player, const QString& folder) {
+// A figured game with its new-best box still open.
+struct Figured {
+    RowScores expected;
+    Window box;
+};
+
+// Plays the whole game of the plan above, from New Game to the figured total,
+// and leaves the new-best box open, its look checked.
+Figured playWholeGame(Game& game, MainWindow& main, Player& player) {
     const std::array<int, 5> dice = diceAt(kStraightSecond.toSecsSinceEpoch());
     std::array<int, 5> sorted = dice;
     std::sort(sorted.begin(), sorted.end());
@@ -297,14 +304,14 @@ RowScores playWholeGame(Game& game, MainWindow& main, Player& player, const QStr
     const RowScores expected = scoreRows(player.rows());
     main.clickFigureTotalScore();
     const Window box = game.waitForDialog(QStringLiteral("Congratulations"));
-    expect(fileText(QDir(folder).filePath(QStringLiteral("technical.dat"))) ==
-               QLatin1String("<missing>"),
-           QStringLiteral("the high score was written before the box was answered"));
     expectMessageBox(box, QMessageBox::Warning, QStringLiteral("Congratulations"),
                      QStringLiteral("You Set A New High Score"));
+    return {expected, box};
+}
+
+void answerBox(Game& game, const Window& box) {
     keys(box, {QStringLiteral("Return")});
     game.waitForWindowGone(box);
-    return expected;
 }
 
 // Runs one case; a failure names what went wrong and keeps the last screenshot.
@@ -438,7 +445,7 @@ class EndToEndTest : public QObject {
     }
 
     // A whole game played as a player plays it, every step checked on the
-    // screen, the new best written after the box is answered, the close box at the end.
+    // screen, the new best stored by the time its box shows, the close box at the end.
     void wholeGameByClicks() {
         runCase([] {
             Folder folder;
@@ -449,16 +456,13 @@ class EndToEndTest : public QObject {
             keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
             player.newGameShown(QStringLiteral("New Game by Alt+F, N"));
 
-            const RowScores expected = playWholeGame(game, main, player, folder.dir.path());
-            const bool written = waitUntil(
-                [&] {
-                    return fileText(folder.path(QStringLiteral("technical.dat"))) ==
-                           QString::number(expected.total);
-                },
-                5000);
-            expect(written, QStringLiteral("technical.dat holds \"%1\", expected \"%2\"")
-                                .arg(fileText(folder.path(QStringLiteral("technical.dat"))))
-                                .arg(expected.total));
+            const auto [expected, box] = playWholeGame(game, main, player);
+            const QString stored = fileText(folder.path(QStringLiteral("technical.dat")));
+            expect(stored == QString::number(expected.total),
+                   QStringLiteral("with the box open technical.dat holds \"%1\", expected \"%2\"")
+                       .arg(stored)
+                       .arg(expected.total));
+            answerBox(game, box);
 
             const QImage screen = screenshot();
             for (int row = 0; row < 6; ++row)
@@ -471,6 +475,35 @@ class EndToEndTest : public QObject {
             const int status = game.waitForExit();
             expect(status == 0,
                    QStringLiteral("closing the window ended with status %1").arg(status));
+        });
+    }
+
+    // The session ends (a logout, a shutdown) while the new-best box is open:
+    // the game gets SIGTERM and nothing of it runs after that, so the best must
+    // already be stored.
+    void newBestSurvivesSigtermWhileItsBoxIsOpen() {
+        runCase([] {
+            Folder folder;
+            QFile best(folder.path(QStringLiteral("technical.dat")));
+            expect(best.open(QIODevice::WriteOnly) && best.write("-5") == 2,
+                   QStringLiteral("cannot write technical.dat"));
+            best.close();
+            Game game(GameOptions(folder.dir.path(), kStraightSecond));
+            MainWindow main(game);
+            Player player(main, false);
+            keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
+            player.newGameShown(QStringLiteral("New Game"));
+
+            const Figured figured = playWholeGame(game, main, player);
+            expect(game.hasWindow([&](const Window& w) { return w.id == figured.box.id; }),
+                   QStringLiteral("the box closed by itself"));
+            game.endBySignal(SIGTERM);
+            const QString stored = fileText(folder.path(QStringLiteral("technical.dat")));
+            expect(stored == QString::number(figured.expected.total),
+                   QStringLiteral("after SIGTERM with the box open technical.dat holds \"%1\", "
+                                  "expected \"%2\"")
+                       .arg(stored)
+                       .arg(figured.expected.total));
         });
     }
 
@@ -791,7 +824,7 @@ class EndToEndTest : public QObject {
             Player player(main, false);
             keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
             player.newGameShown(QStringLiteral("New Game"));
-            playWholeGame(game, main, player, dir.path());
+            answerBox(game, playWholeGame(game, main, player).box);
 
             const QFileInfo file(target);
             expect(QDir().mkpath(file.absolutePath()) &&

@@ -110,10 +110,11 @@ TEST(Figure, RunsTheRowsThenShowsTheTotal) {
     Figured t(0);
     t.game.btnFigureClick();
     // Made rows show the check first; the four empty rows are left as they were and
-    // show nothing at all.
+    // show nothing at all. The new best is stored before its box shows: a game ended
+    // while the box is open (a logout, a shutdown) keeps it.
     const std::vector<std::string> expected = {
-        "check 0 shown",       "score 0 '70'", "check 5 shown",          "score 5 '36'",
-        "total caption shown", "total '106'",  "message new high score", "write high score 106"};
+        "check 0 shown",       "score 0 '70'", "check 5 shown",        "score 5 '36'",
+        "total caption shown", "total '106'",  "write high score 106", "message new high score"};
     EXPECT_EQ(t.view.log, expected);
     EXPECT_EQ(t.board().highScore, 0) << "figuring never changes the best in memory";
 }

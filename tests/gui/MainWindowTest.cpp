@@ -354,14 +354,14 @@ class MainWindowTest : public WindowTest {
         QVERIFY(shown(place({Group::End, 1})) == faceFile(QStringLiteral("emptysquare.bmp")));
 
         BoxSeen seen;
-        bool writtenBeforeClosed = true;
+        QString storedWhileShown;
         QVERIFY(withModal([&] { clickOn(child<QPushButton>("btnFigure")); },
                           [&](QWidget* box) {
-                              writtenBeforeClosed =
-                                  QFile::exists(folder->path(QStringLiteral("technical.dat")));
+                              QFile stored(folder->path(QStringLiteral("technical.dat")));
+                              if (stored.open(QIODevice::ReadOnly))
+                                  storedWhileShown = QString::fromLatin1(stored.readAll());
                               readBox(seen)(box);
                           }));
-        QVERIFY2(!writtenBeforeClosed, "the file is written once the box is closed");
         QCOMPARE(seen.caption, QStringLiteral("Congratulations"));
         QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -371,13 +371,11 @@ class MainWindowTest : public WindowTest {
         QVERIFY(child<DieImage>("imgCheck6")->isVisible());
         QVERIFY(total.toInt() >= 36);
         QVERIFY(child<QLabel>("lblTotalScore")->isVisible());
-        QFile file(folder->path(QStringLiteral("technical.dat")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLatin1(file.readAll()), total);
+        // Stored before the box showed, so a game ended while it is open keeps it.
+        QCOMPARE(storedWhileShown, total);
         // The best in memory waits for the next read of the file.
         QCOMPARE(window->board().highScore, 0);
 
-        file.close();
         action("fileNewGame")->trigger();
         QCOMPARE(window->board().highScore, total.toInt());
     }
