@@ -6,6 +6,10 @@
 // Whole games are played: New Game, then five times a roll followed by five
 // take-and-drop pairs that fill the 25 row slots. Only the handler itself is timed;
 // the event loop then runs untimed, as it would between two clicks.
+//
+// Then New Game with faces of 2000 x 2000 pixels, as a player might draw them,
+// against the same with the game's 49 x 49 faces: its time, and how much the
+// process grows by keeping them (--face-games N New Games of each, 200).
 
 #include "DieImage.h"
 #include "FixedClock.h"
@@ -16,6 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -150,11 +157,97 @@ void faceLoadBreakdown(TfrmMain& window, int iterations) {
     printRow("one decoded face: setPicture + repaint only", summarize(paint), "ms");
 }
 
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long long statusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+const char* const kFaces[] = {"dice1.bmp",      "dice2.bmp",    "dice3.bmp",    "dice4.bmp",
+                              "dice5.bmp",      "dice6.bmp",    "dice1sel.bmp", "dice2sel.bmp",
+                              "dice3sel.bmp",   "dice4sel.bmp", "dice5sel.bmp", "dice6sel.bmp",
+                              "emptysquare.bmp"};
+
+// Every face of `from` as a 24-bit bitmap of side x side pixels in `to`: the face
+// repeated, so that its top-left 49 x 49 pixels are the face itself.
+void writeLargeFaces(const QDir& from, const QDir& to, int side) {
+    for (const char* name : kFaces) {
+        const QImage face = readPictureFile(from.filePath(QString::fromLatin1(name)));
+        QImage large(side, side, QImage::Format_RGB32);
+        QPainter painter(&large);
+        painter.drawTiledPixmap(large.rect(), QPixmap::fromImage(face));
+        painter.end();
+        QImageWriter writer(to.filePath(QString::fromLatin1(name)), "bmp");
+        if (!writer.write(large))
+            fail("cannot write a large face: " + writer.errorString().toStdString());
+    }
+}
+
+// New Game with each set of faces in turn, in the same window: the time of the
+// handler, and the resident memory once the large faces are shown.
+void largeFaces(TfrmMain& window, const QDir& small, int iterations) {
+    QTemporaryDir largeFolder;
+    if (!largeFolder.isValid())
+        fail("cannot make a folder for the large faces");
+    const QDir large(largeFolder.path());
+    constexpr int kSide = 2000;
+    writeLargeFaces(small, large, kSide);
+    const QString previous = QDir::currentPath();
+
+    auto newGames = [&](const QDir& folder, int count) {
+        QDir::setCurrent(folder.path());
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            times.push_back(timeOnce([&] { window.fileNewGameClick(); }));
+            QCoreApplication::processEvents();
+        }
+        return summarize(times);
+    };
+    newGames(small, 20);
+    const long long residentBefore = statusKb("VmRSS");
+    const Summary smallTimes = newGames(small, iterations);
+    // The peak from here on, as the kernel counts it.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+    clearRefs.close();
+    const long long peakBefore = statusKb("VmHWM");
+    const Summary largeTimes = newGames(large, iterations);
+    const long long residentAfter = statusKb("VmRSS");
+    const long long peakAfter = statusKb("VmHWM");
+    QDir::setCurrent(previous);
+
+    note("New Game with faces of %d x %d pixels (%lld bytes each) and with the 49 x 49 faces, "
+         "%d times each",
+         kSide, kSide, static_cast<long long>(QFileInfo(large.filePath("dice1.bmp")).size()),
+         iterations);
+    printRow("New Game handler, 49 x 49 faces", smallTimes, "ms");
+    printRow("New Game handler, 2000 x 2000 faces", largeTimes, "ms");
+    printRatioRow("New Game, 2000 x 2000 faces against 49 x 49 faces",
+                  largeTimes.median / smallTimes.median, 10.0);
+    Summary growth;
+    growth.median = growth.p90 = static_cast<double>(residentAfter - residentBefore) * 1024.0 / 1e6;
+    growth.count = 1;
+    printRow("VmRSS growth, New Game with 2000 x 2000 faces, MB", growth, "MB", 10.0);
+    note("VmRSS %lld kB before, %lld kB after; peak VmHWM %lld kB before, %lld kB after%s",
+         residentBefore, residentAfter, peakBefore, peakAfter,
+         peakReset ? "" : " (the peak could not be reset: it may be older)");
+}
+
 int run(int argc, char* argv[]) {
     int games = 2000;
-    for (int i = 1; i + 1 < argc; ++i)
+    int faceGames = 200;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--games") == 0)
             games = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--face-games") == 0)
+            faceGames = std::max(1, std::atoi(argv[i + 1]));
+    }
 
     // The offscreen platform and the silent audio driver unless the caller chose others.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -211,6 +304,7 @@ int run(int argc, char* argv[]) {
     printRow("drop into a row slot (2 face loads + drop sound)", summarize(samples.drop), "ms",
              0.05);
     faceLoadBreakdown(window, 2000);
+    largeFaces(window, QDir(folder.path()), faceGames);
     return 0;
 }
 
