@@ -18,8 +18,7 @@ namespace {
 
 // What a general decoder may allocate for one picture of the largest size, at
 // up to 8 bytes a pixel (16-bit channels with alpha).
-constexpr int kDecodeLimitMegabytes =
-    static_cast<int>(std::int64_t{kLargestFaceSide} * kLargestFaceSide * 8 / (1024 * 1024));
+constexpr int kDecodeLimitMegabytes = static_cast<int>(kLargestFacePixels * 8 / (1024 * 1024));
 
 // The first bytes of a file are read at once: all of a 49 x 49 face, and the
 // headers and colour table of any bitmap.
@@ -46,7 +45,8 @@ QString missingColours() {
 }
 QString tooLarge(qint64 width, qint64 height) {
     return QStringLiteral(
-               "the picture is too large: it is %1 x %2 pixels, and a face may be at most %3 x %3")
+               "the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels "
+               "than %3 x %3")
         .arg(width)
         .arg(height)
         .arg(kLargestFaceSide);
@@ -167,7 +167,7 @@ class BitmapReader {
             refuse(impossibleSize(width_, height));
         topDown_ = height < 0;
         rows_ = topDown_ ? -height : height;
-        if (width_ > kLargestFaceSide || rows_ > kLargestFaceSide)
+        if (!faceSizeAllowed(width_, rows_))
             refuse(tooLarge(width_, rows_));
         checkKind(headerSize);
 
@@ -457,14 +457,14 @@ QImage readOtherFormat(const ReadableFile& opened, const QString& fileName) {
         if (!reader.canRead())
             notAPicture(fileName, noPictureFormat());
         const QSize size = reader.size();
-        if (size.isValid() && (size.width() > kLargestFaceSide || size.height() > kLargestFaceSide))
+        if (size.isValid() && !faceSizeAllowed(size.width(), size.height()))
             notAPicture(fileName, tooLarge(size.width(), size.height()));
     }
     QImage first;
     QImageReader::ImageReaderError error = QImageReader::UnknownError;
     if (!decodeInto(file, first, error))
         notAPicture(fileName, reasonFor(error));
-    if (first.width() > kLargestFaceSide || first.height() > kLargestFaceSide)
+    if (!faceSizeAllowed(first.width(), first.height()))
         notAPicture(fileName, tooLarge(first.width(), first.height()));
     // A decoder may stop where a file ends too soon and hand back a picture
     // whose missing pixels are whatever the memory held. So the file is decoded

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+
 // Reading a die face file: a picture file under one of the face names, read
 // anew from the disk every time a place changes. No widget here: the reader
 // is plain file and picture code, so it can be tested and fuzzed on its own.
@@ -22,9 +24,18 @@ class PictureError : public std::runtime_error {
 // pixels of it in each direction are ever seen.
 inline constexpr int kShownFaceSide = 49;
 
-// The largest face read, in either direction: far beyond what a place shows,
-// and a bound on what a hostile header can make the reader decode.
+// The most pixels a face read may have, as many as 2048 x 2048 hold: far beyond
+// what a place shows, and a bound on what a hostile header can make the reader
+// decode. It bounds the area, not a side, so a long narrow picture is read too.
 inline constexpr int kLargestFaceSide = 2048;
+inline constexpr std::int64_t kLargestFacePixels =
+    std::int64_t{kLargestFaceSide} * kLargestFaceSide;
+
+// Whether a picture of this size is small enough to be read.
+constexpr bool faceSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width <= kLargestFacePixels && height <= kLargestFacePixels &&
+           width * height <= kLargestFacePixels;
+}
 
 // Reads a face file and returns what a place shows of it: its top-left
 // kShownFaceSide x kShownFaceSide pixels, or all of a smaller picture. Nothing

@@ -121,8 +121,8 @@ QByteArray gifClaiming(quint16 width, quint16 height) {
 // The reasons a player reads after "File <name> is not a valid picture: ".
 const QString kPartMissing = QStringLiteral("part of the picture is missing");
 QString tooLarge(int width, int height) {
-    return QStringLiteral("the picture is too large: it is %1 x %2 pixels, and a face may be at "
-                          "most 2048 x 2048")
+    return QStringLiteral("the picture is too large: it is %1 x %2 pixels, and a face may have no "
+                          "more pixels than 2048 x 2048")
         .arg(width)
         .arg(height);
 }
@@ -273,6 +273,8 @@ class FaceFilesTest : public WindowTest {
         row("60 x 55, 8-bit runs", patterned(60, 55, sixteenColours()),
             {.bits = 8, .compression = 1});
         row("2000 x 2000, 24 bits", patterned(2000, 2000, sixteenColours()), {});
+        row("3000 x 1000, 24 bits: wider than 2048 but not too many pixels",
+            patterned(3000, 1000, sixteenColours()), {});
     }
     void aValidBitmapIsShown() {
         QFETCH(IndexedPicture, picture);
