@@ -5,26 +5,74 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace quintumble {
 namespace {
 
-// A picture control as a screen reader sees it: a graphic with a name (which
-// place it is) and a value (what it shows). The value also serves as the
-// description, the text that AT-SPI screen readers read out for a graphic.
-class DieImageAccessible final : public QAccessibleWidget {
+// A picture control as a screen reader sees it: a name (which place it is) and
+// a value (what it shows). The value in words also serves as the description,
+// the text that AT-SPI screen readers read out. A check mark is a graphic; a
+// die place is a button that can take the focus, whose Press acts as a click,
+// and whose number of pips is its value.
+class DieImageAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
     explicit DieImageAccessible(DieImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
+    QAccessible::Role role() const override {
+        return image()->isPressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Only the board's Tab stop has a focus policy, yet the arrow keys reach every place.
+        if (image()->isPressable())
+            state.focusable = true;
+        return state;
+    }
+
     QString text(QAccessible::Text t) const override {
-        const auto* image = static_cast<const DieImage*>(widget());
         if (t == QAccessible::Value ||
-            (t == QAccessible::Description && image->accessibleDescription().isEmpty()))
-            return image->accessibleValue();
+            (t == QAccessible::Description && image()->accessibleDescription().isEmpty()))
+            return image()->accessibleValue();
         return QAccessibleWidget::text(t);
     }
+
+    QStringList actionNames() const override {
+        if (!image()->isPressable())
+            return QAccessibleWidget::actionNames();
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& name) override {
+        if (!image()->isPressable())
+            return QAccessibleWidget::doAction(name);
+        if (name == pressAction()) {
+            // Later, from the event loop: the screen reader's call returns at once
+            // even when the click opens a box that waits for the player.
+            QMetaObject::invokeMethod(image(), &DieImage::press, Qt::QueuedConnection);
+        } else if (name == setFocusAction()) {
+            image()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && image()->isPressable())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The value is read only: a die changes by play, not by a screen reader.
+    QVariant currentValue() const override { return image()->accessiblePips(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 6; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    DieImage* image() const { return static_cast<DieImage*>(widget()); }
 };
 
 QAccessibleInterface* accessibleDieImage(const QString&, QObject* object) {
@@ -57,12 +105,17 @@ void DieImage::setDrawnPicture(PictureDrawing draw, const QImage& drawn) {
     update();
 }
 
-void DieImage::setAccessibleValue(const QString& value) {
-    if (value == accessibleValue_)
+void DieImage::setPressable(bool pressable) {
+    pressable_ = pressable;
+}
+
+void DieImage::setAccessibleValue(int pips, const QString& words) {
+    if (pips == accessiblePips_ && words == accessibleValue_)
         return;
-    accessibleValue_ = value;
+    accessiblePips_ = pips;
+    accessibleValue_ = words;
     // Without a screen reader Qt drops these at once.
-    QAccessibleValueChangeEvent valueChanged(this, value);
+    QAccessibleValueChangeEvent valueChanged(this, pips);
     QAccessible::updateAccessibility(&valueChanged);
     QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&descriptionChanged);
@@ -108,5 +161,19 @@ void DieImage::mouseReleaseEvent(QMouseEvent* event) {
 
 // The second press of a double click is not a new click.
 void DieImage::mouseDoubleClickEvent(QMouseEvent*) {}
+
+// Space and both Enter keys act once per press: a key held down does not repeat the click.
+void DieImage::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (pressable_ && plain &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 } // namespace quintumble

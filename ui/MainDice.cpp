@@ -2,6 +2,7 @@
 #include "MainDice.h"
 
 #include "AboutForm.h"
+#include "BoardPanel.h"
 #include "ErrorBox.h"
 #include "HighScoreForm.h"
 #include "Pictures.h"
@@ -100,15 +101,21 @@ QString placeAccessibleName(Place place) {
     return QStringLiteral("%1, slot %2").arg(QLatin1String(row.caption)).arg(place.index);
 }
 
-// What a face file shows, in words: "4", "4, in hand" for a selected face, or "empty".
-QString faceAccessibleValue(const std::string& file) {
+// What a face file shows: its pips, and in words "4", "4, in hand" for a
+// selected face, or "empty".
+struct FaceMeaning {
+    int pips;
+    QString words;
+};
+
+FaceMeaning faceMeaning(const std::string& file) {
     for (std::int32_t value = 1; value <= 6; ++value) {
         if (file == plainFace(value))
-            return QString::number(value);
+            return {value, QString::number(value)};
         if (file == selectedFace(value))
-            return QStringLiteral("%1, in hand").arg(value);
+            return {value, QStringLiteral("%1, in hand").arg(value)};
     }
-    return file == kEmptyFace ? QStringLiteral("empty") : QString::fromStdString(file);
+    return {0, file == kEmptyFace ? QStringLiteral("empty") : QString::fromStdString(file)};
 }
 
 // A score label is empty until figuring; its accessible name says which score
@@ -191,7 +198,7 @@ void TfrmMain::buildLayout() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    pnlMain = new QWidget(client);
+    pnlMain = new BoardPanel(client);
     pnlMain->setObjectName(QStringLiteral("pnlMain"));
     pnlMain->setGeometry(kPanel);
     pnlMain->setAutoFillBackground(true);
@@ -206,8 +213,9 @@ void TfrmMain::buildLayout() {
     auto addPlace = [&](Place place, QPoint at) {
         auto* image = new DieImage(pnlMain);
         image->setObjectName(QString::fromStdString(controlName(place)));
+        image->setPressable(true);
         image->setAccessibleName(placeAccessibleName(place));
-        image->setAccessibleValue(QStringLiteral("empty"));
+        image->setAccessibleValue(0, QStringLiteral("empty"));
         image->move(at);
         image->setDrawnPicture(&emptySlotPicture, emptySlot);
         connect(image, &DieImage::clicked, this,
@@ -264,6 +272,24 @@ void TfrmMain::buildLayout() {
     connect(btnFigure, &QPushButton::clicked, this,
             [this] { guarded([this] { btnFigureClick(); }); });
     QWidget::setTabOrder(btnRoll, btnFigure);
+    // The board's lines for the arrow keys: on the left the rolled dice (three
+    // above two), Roll Dice, the pile and Figure Total Score; on the right the rows.
+    auto places = [this](Group group) {
+        BoardPanel::Line line;
+        for (int k = 1; k <= slotCount(group); ++k)
+            line.push_back(image(Place{group, k}));
+        return line;
+    };
+    const BoardPanel::Line rolled = places(Group::Roll);
+    std::vector<BoardPanel::Line> rows;
+    for (Group row : kRows)
+        rows.push_back(places(row));
+    pnlMain->setLines({{rolled.begin(), rolled.begin() + 3},
+                       {rolled.begin() + 3, rolled.end()},
+                       {btnRoll},
+                       places(Group::End),
+                       {btnFigure}},
+                      rows);
 
     lblFigure = makeLabel(pnlMain, QStringLiteral("lblFigure"),
                           QStringLiteral("Finish placing your dice and then click the button below "
@@ -309,8 +335,11 @@ void TfrmMain::guarded(const std::function<void()>& handler) {
     }
 }
 
+// Every game begins with a roll, so the focus waits on Roll Dice: a player
+// at the keyboard rolls with Space, and one at the mouse sees no change.
 void TfrmMain::fileNewGameClick() {
     game_.fileNewGameClick();
+    btnRoll->setFocus(Qt::OtherFocusReason);
 }
 void TfrmMain::btnRollClick() {
     game_.btnRollClick();
@@ -351,7 +380,8 @@ void TfrmMain::fileHighScoreClick() {
 void TfrmMain::showFace(Place place, const std::string& file) {
     DieImage* shown = image(place);
     shown->loadFromFile(QString::fromStdString(file));
-    shown->setAccessibleValue(faceAccessibleValue(file));
+    const FaceMeaning meaning = faceMeaning(file);
+    shown->setAccessibleValue(meaning.pips, meaning.words);
 }
 
 void TfrmMain::setCheckVisible(int row, bool visible) {
@@ -375,6 +405,11 @@ void TfrmMain::setPileHeading(const std::string& text) {
     setAutoSizeText(lblEnd, QString::fromStdString(text));
 }
 void TfrmMain::setRollEnabled(bool enabled) {
+    // When the fifth roll turns Roll Dice off under the focus, the focus goes to the
+    // dice just rolled, the only thing left to play with, rather than to wherever
+    // on the board the player was last.
+    if (!enabled && focusWidget() == btnRoll)
+        pnlMain->focusPlace(image(Place{Group::Roll, 1}), Qt::OtherFocusReason);
     btnRoll->setEnabled(enabled);
 }
 void TfrmMain::setFigureEnabled(bool enabled) {

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace quintumble {
 
+class BoardPanel;
 class TAboutForm;
 class TPlayForm;
 class TfrmHighScore;
@@ -89,7 +90,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     Sounds sounds_;
     Game game_;
 
-    QWidget* pnlMain = nullptr;
+    BoardPanel* pnlMain = nullptr;
     std::array<DieImage*, kPlaceCount> places_{};
     std::array<DieImage*, kRowCount> checks_{};
     std::array<QLabel*, kRowCount> scoreLabels_{};

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window as a screen reader sees it through Qt's accessibility
-// interface: every place, button and label is named, and each place's value
-// follows the face it shows through a whole game.
+// interface, in this process: every place, button and label is named, every
+// place is a button that can take the focus and be pressed, and its value
+// follows the face it shows through a whole game played from the keyboard.
+// The same window over AT-SPI, to a real client, is screen-reader-test.sh.
 #include "GuiSupport.h"
 
 #include <QAccessible>
@@ -30,32 +32,78 @@ QString accessibleText(QWidget* widget, QAccessible::Text text) {
     return face ? face->text(text) : QStringLiteral("<no interface>");
 }
 
+// The keys from anywhere on the board to a place: Ctrl+Home to the first rolled
+// die, then along the lines. Roll Dice stands between the rolled dice and the
+// pile while it is on.
+std::vector<Qt::Key> keysTo(Place target, bool rollDiceOn) {
+    std::vector<Qt::Key> keys;
+    auto repeat = [&](Qt::Key key, int times) { keys.insert(keys.end(), std::size_t(times), key); };
+    switch (target.group) {
+    case Group::Roll:
+        if (target.index > 3)
+            repeat(Qt::Key_Down, 1);
+        repeat(Qt::Key_Right, (target.index - 1) % 3);
+        break;
+    case Group::End:
+        repeat(Qt::Key_Down, rollDiceOn ? 3 : 2);
+        repeat(Qt::Key_Home, 1);
+        repeat(Qt::Key_Right, target.index - 1);
+        break;
+    default:
+        repeat(Qt::Key_Right, 3); // over to Straight's first slot
+        repeat(Qt::Key_Down, rowNumber(target.group));
+        repeat(Qt::Key_Right, target.index - 1);
+        break;
+    }
+    return keys;
+}
+
 } // namespace
 
 class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
     DieImage* place(Place p) { return window->image(p); }
+    QAccessibleInterface* face(Place p) { return QAccessible::queryAccessibleInterface(place(p)); }
     QString value(Place p) { return accessibleText(place(p), QAccessible::Value); }
     QString die(std::int32_t v) { return QString::number(v); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { press(window.get(), k, modifiers); }
 
-    // Takes rolled die k and drops it on `target`, checking what each place tells.
+    // Moves to a place by the arrow keys, as a player who cannot see it would
+    // follow a screen reader, and checks that the place reports the focus.
+    void moveTo(Place p) {
+        key(Qt::Key_Home, Qt::ControlModifier);
+        for (Qt::Key k : keysTo(p, window->findChild<QPushButton*>("btnRoll")->isEnabled()))
+            key(k);
+        QCOMPARE(QApplication::focusWidget(), place(p));
+        QVERIFY(face(p)->state().focused);
+        QVERIFY(face(p)->state().focusable);
+    }
+
+    // Takes rolled die k and drops it on `target` by the keyboard, checking what
+    // each place tells: its value in words and as a number.
     void takeAndDrop(int k, Place target) {
         const Place rolled{Group::Roll, k};
         const std::int32_t v = window->board().rollDie.at(static_cast<std::size_t>(k - 1));
         QCOMPARE(value(rolled), die(v));
-        clickOn(place(rolled));
+        QCOMPARE(face(rolled)->valueInterface()->currentValue().toInt(), v);
+        moveTo(rolled);
+        key(Qt::Key_Space);
         QCOMPARE(value(rolled), die(v) + ", in hand");
-        clickOn(place(target));
+        moveTo(target);
+        key(Qt::Key_Return);
         QCOMPARE(window->board().cell(target), v);
         QCOMPARE(value(target), die(v));
+        QCOMPARE(face(target)->valueInterface()->currentValue().toInt(), v);
         QCOMPARE(value(rolled), QStringLiteral("empty"));
+        QCOMPARE(face(rolled)->valueInterface()->currentValue().toInt(), 0);
     }
 
   private slots:
     void init() {
         clock.now = 1700000000;
         QVERIFY(openWindow());
+        QVERIFY(activateWindow());
     }
     void cleanup() { closeWindow(); }
 
@@ -85,8 +133,49 @@ class AccessibilityTest : public WindowTest {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(image);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), name);
-        QCOMPARE(face->role(), QAccessible::Graphic);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QVERIFY(face->state().focusable);
         QCOMPARE(face->text(QAccessible::Value), QStringLiteral("empty"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("empty"));
+        QVERIFY(face->valueInterface());
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), 0);
+        QVERIFY(face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+
+    // A check mark only shows: a graphic that cannot be pressed or focused.
+    void checkMarksAreGraphics() {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(child<DieImage>(QStringLiteral("imgCheck1")));
+        QCOMPARE(face->role(), QAccessible::Graphic);
+        QVERIFY(!face->state().focusable);
+        QVERIFY(!face->valueInterface());
+        QVERIFY(!face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+
+    // A screen reader's Press is a click: a take, then a drop, through the same
+    // handler, done from the event loop so that the reader's call returns at once.
+    void pressingAPlaceTakesAndDrops() {
+        window->fileNewGameClick();
+        window->btnRollClick();
+        const std::int32_t v = window->board().rollDie[2];
+        face({Group::Roll, 3})
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window->board().handValue, 0);
+        QTRY_COMPARE(window->board().handValue, v);
+        QCOMPARE(value({Group::Roll, 3}), die(v) + ", in hand");
+        const Place target{Group::FullHouse, 3};
+        face(target)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(window->board().cell(target), v);
+        QCOMPARE(value(target), die(v));
+        QCOMPARE(value({Group::Roll, 3}), QStringLiteral("empty"));
+        // Its other action puts the focus on the place, as the keys would.
+        face(target)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), place(target));
+        QVERIFY(face(target)->state().focused);
     }
 
     void everyPlaceButtonAndLabelHasAName() {
@@ -116,12 +205,13 @@ class AccessibilityTest : public WindowTest {
                  QStringLiteral("Full House, check mark"));
     }
 
-    // A whole game played with the mouse: the values and the score names keep
-    // up with every roll, take, drop, figuring and new game.
-    void valuesFollowAWholeGame() {
+    // A whole game played from the keyboard: the focus and the values and the
+    // score names keep up with every roll, take, drop, figuring and new game.
+    void valuesFollowAWholeGameByKeys() {
         window->fileNewGameClick();
         for (Place p : allPlaces())
             QCOMPARE(value(p), QStringLiteral("empty"));
+        auto* roll = window->findChild<QPushButton*>("btnRoll");
 
         const std::vector<Place> targets = rowSlots();
         QCOMPARE(targets.size(), std::size_t{25});
@@ -129,29 +219,38 @@ class AccessibilityTest : public WindowTest {
         // on it is taken again to fill the last row slot.
         const Place pile{Group::End, 1};
         std::size_t next = 0;
-        for (int roll = 1; roll <= 5; ++roll) {
-            clickOn(window->findChild<QPushButton*>("btnRoll"));
-            QCOMPARE(window->board().rollCount, roll);
+        for (int rolls = 1; rolls <= 5; ++rolls) {
+            // New Game left the focus on Roll Dice; from the board, Shift+Tab goes back to it.
+            if (rolls > 1)
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), roll);
+            key(Qt::Key_Space);
+            QCOMPARE(window->board().rollCount, rolls);
             for (int k = 1; k <= 5; ++k) {
-                takeAndDrop(k, roll == 1 && k == 5 ? pile : targets[next++]);
+                takeAndDrop(k, rolls == 1 && k == 5 ? pile : targets[next++]);
                 if (QTest::currentTestFailed())
                     return;
             }
         }
         const std::int32_t kept = window->board().cell(pile);
         QCOMPARE(value(pile), die(kept));
-        clickOn(place(pile));
+        moveTo(pile);
+        key(Qt::Key_Space);
         QCOMPARE(value(pile), die(kept) + ", in hand");
-        clickOn(place(targets[next]));
+        moveTo(targets[next]);
+        key(Qt::Key_Space);
         QCOMPARE(value(targets[next]), die(kept));
         QCOMPARE(value(pile), QStringLiteral("empty"));
         // Every row slot now tells its die.
         for (Place p : targets)
             QCOMPARE(value(p), die(window->board().cell(p)));
 
-        // A total above the best so far is congratulated; the box is answered.
+        // Enter on Figure Total Score figures; a total above the best so far, 0,
+        // is congratulated, and the box is answered.
         BoxSeen seen;
-        withModal([&] { clickOn(window->findChild<QPushButton*>("btnFigure")); }, readBox(seen));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("btnFigure"));
+        const bool congratulated = withModal([&] { key(Qt::Key_Return); }, readBox(seen), 500);
         const std::array<const char*, kRowCount> scoreLabels = {
             "lblStraight", "lblFull", "lblFive", "lblFour", "lblThree", "lblRun"};
         const std::array<const char*, kRowCount> rows = {
@@ -164,6 +263,7 @@ class AccessibilityTest : public WindowTest {
         }
         auto* total = window->findChild<QLabel*>("lblTotal");
         QVERIFY(!total->text().isEmpty());
+        QCOMPARE(congratulated, total->text().toInt() > 0);
         QCOMPARE(accessibleText(total, QAccessible::Name), "Total score: " + total->text());
 
         window->fileNewGameClick();

@@ -194,6 +194,26 @@ class HiDpiTest : public WindowTest {
         about.hide();
     }
 
+    // The keyboard's focus mark keeps to the gap around the place at twice the
+    // density too: a band of whole device pixels, the picture untouched.
+    void theFocusMarkStaysInTheGapAtFullDensity() {
+        window->fileNewGameClick();
+        QVERIFY(activateWindow());
+        QWidget* panel = child<QWidget>("pnlMain");
+        auto* rolled = child<DieImage>("imgRoll2");
+        rolled->setFocus(Qt::OtherFocusReason);
+        const QImage unmarked = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        press(window.get(), Qt::Key_Right);
+        QCOMPARE(focusName(), QStringLiteral("imgRoll3"));
+        const QImage marked = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(marked.size(), panel->size() * kScale);
+        const MarkSeen seen =
+            markAround(unmarked, marked, child<DieImage>("imgRoll3")->geometry(), kScale);
+        QVERIFY2(seen.problem().isEmpty(), qPrintable(seen.problem()));
+        QVERIFY2(seen.thinnestSide >= 2 * kScale, qPrintable(QString::number(seen.thinnestSide)));
+        QVERIFY2(seen.contrastWithNavy >= 3, qPrintable(QString::number(seen.contrastWithNavy)));
+    }
+
     void theWindowIconHasADrawnSizeForTheDenserScreen() {
         QImage icon = window->windowIcon()
                           .pixmap(QSize(32, 32), qreal(kScale))

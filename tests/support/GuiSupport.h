@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace quintumble::test {
@@ -61,6 +63,11 @@ class WindowTest : public QObject {
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
+    // Keys go to the focused control of the active window only.
+    bool activateWindow() {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
     void closeWindow() {
         window.reset();
         scores.reset();
@@ -89,6 +96,81 @@ inline QImage shown(QWidget* widget) {
 
 inline QImage asShown(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// A key pressed and released through the window's real event path.
+inline void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// The name of the control that holds the keyboard focus.
+inline QString focusName() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+// The contrast of two colours as readers of the screen see it (1 to 21).
+inline double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What changed around one place between two pictures of the board taken `scale`
+// device pixels to the window pixel, the first without a focus mark and the
+// second with one: the mark must lie wholly in the 7-pixel gap around the
+// picture, leave the picture itself alone, and run along all four sides.
+struct MarkSeen {
+    bool pictureUntouched = true;
+    bool insideGap = true;
+    int thinnestSide = 0;        // device pixels across the band, the least of the four sides
+    double contrastWithNavy = 0; // the least of any pixel of the mark
+    QString problem() const {
+        if (!pictureUntouched)
+            return QStringLiteral("the mark paints over the picture");
+        if (!insideGap)
+            return QStringLiteral("the mark reaches beyond the 7-pixel gap");
+        return QString();
+    }
+};
+
+inline MarkSeen markAround(const QImage& before, const QImage& after, QRect place, int scale) {
+    MarkSeen seen;
+    const QRect picture(place.topLeft() * scale, place.size() * scale);
+    const QRect gap = picture.adjusted(-7 * scale, -7 * scale, 7 * scale, 7 * scale);
+    double least = 21;
+    bool any = false;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            if (picture.contains(x, y))
+                seen.pictureUntouched = false;
+            else if (!gap.contains(x, y))
+                seen.insideGap = false;
+            least = std::min(least, contrast(after.pixel(x, y), qRgb(0, 0, 128)));
+            any = true;
+        }
+    // Count the changed pixels across the band at the middle of each side.
+    auto across = [&](QPoint from, QPoint step) {
+        int count = 0;
+        for (QPoint p = from; gap.contains(p) && !picture.contains(p); p += step)
+            count += before.pixel(p) != after.pixel(p) ? 1 : 0;
+        return count;
+    };
+    const QPoint centre = picture.center();
+    seen.thinnestSide = std::min({across({picture.left() - 1, centre.y()}, {-1, 0}),
+                                  across({picture.right() + 1, centre.y()}, {1, 0}),
+                                  across({centre.x(), picture.top() - 1}, {0, -1}),
+                                  across({centre.x(), picture.bottom() + 1}, {0, 1})});
+    seen.contrastWithNavy = any ? least : 0;
+    return seen;
 }
 
 } // namespace quintumble::test
