@@ -315,6 +315,22 @@ bool MainWindow::checkMarkShown(const QImage& screen, int row) const {
     return white > 40;
 }
 
+std::vector<int> MainWindow::markedPlaces(const QImage& screen) const {
+    std::vector<int> marked;
+    // The pixel looked at has three pixels of the gap between it and the picture.
+    constexpr int middle = kPlaceSize / 2, outside = 3;
+    for (int place = 0; place < PlaceCount; ++place) {
+        const QPoint at = panelOnScreen() + placeOnPanel(place);
+        const std::array<QPoint, 4> beside = {
+            at + QPoint(-outside - 1, middle), at + QPoint(kPlaceSize + outside, middle),
+            at + QPoint(middle, -outside - 1), at + QPoint(middle, kPlaceSize + outside)};
+        if (std::all_of(beside.begin(), beside.end(),
+                        [&](QPoint p) { return screen.pixel(p) != kNavy; }))
+            marked.push_back(place);
+    }
+    return marked;
+}
+
 std::vector<QPoint> MainWindow::menuItems(const Window& popup) const {
     const QImage shot = screenshot().copy(popup.geometry);
     std::vector<QPoint> items;

@@ -90,6 +90,9 @@ class MainWindow {
     void waitForFaces(const Faces& expected, const QString& step, int deadlineMs = 8000);
     // Whether a row's check mark is showing.
     bool checkMarkShown(const QImage& screen, int row) const;
+    // The places shown with the keyboard's focus mark: something other than navy
+    // in the gap beside the middle of each of its four sides.
+    std::vector<int> markedPlaces(const QImage& screen) const;
 
     // Opens a menu of the bar (0 File, 1 Options, 2 Help) with the mouse; returns the popup.
     Window openMenu(int title, int expectedItems);

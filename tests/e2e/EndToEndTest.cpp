@@ -132,21 +132,109 @@ QString fileText(const QString& path) {
     return QString::fromLatin1(file.readAll());
 }
 
+// How the player reaches the window: by the mouse, or by the keyboard alone.
+class Hands {
+  public:
+    virtual ~Hands() = default;
+    // A click on a place, or its keys; `rollDiceOn` says whether the fifth roll is still to come.
+    virtual void actOn(int place, bool rollDiceOn) = 0;
+    virtual void rollDice() = 0;
+    virtual void figureTotalScore() = 0;
+    // Only a mouse can press a button that is off, and find that nothing happens.
+    virtual bool pressesButtonsThatAreOff() const = 0;
+};
+
+class Mouse final : public Hands {
+  public:
+    explicit Mouse(MainWindow& main) : main_(main) {}
+    void actOn(int place, bool) override { main_.clickPlace(place); }
+    void rollDice() override { main_.clickRollDice(); }
+    void figureTotalScore() override { main_.clickFigureTotalScore(); }
+    bool pressesButtonsThatAreOff() const override { return true; }
+
+  private:
+    MainWindow& main_;
+};
+
+// Key presses only, as a player who cannot use a mouse plays: Ctrl+Home to the
+// first rolled die, then the arrow keys along the board's lines, and Space or Enter.
+class Keyboard final : public Hands {
+  public:
+    explicit Keyboard(MainWindow& main) : main_(main) {}
+
+    // File > New Game by its access keys; the focus then waits on Roll Dice.
+    void newGame() {
+        type({QStringLiteral("alt+f"), QStringLiteral("n")});
+        atRollDice_ = true;
+    }
+
+    void actOn(int place, bool rollDiceOn) override {
+        QStringList keys = {QStringLiteral("ctrl+Home")};
+        auto repeat = [&](const char* key, int times) {
+            for (int i = 0; i < times; ++i)
+                keys << QString::fromLatin1(key);
+        };
+        const std::array<int, 7> firsts = {Str1, Full1, Five1, Four1, Three1, Run1, End1};
+        if (place <= Roll5) {
+            repeat("Down", place >= Roll4 ? 1 : 0);
+            repeat("Right", (place - Roll1) % 3);
+        } else if (place >= End1) {
+            repeat("Down", rollDiceOn ? 3 : 2); // past Roll Dice while it is on
+            repeat("Home", 1);
+            repeat("Right", place - End1);
+        } else {
+            const auto row =
+                std::upper_bound(firsts.begin(), firsts.end(), place) - firsts.begin() - 1;
+            repeat("Right", 3); // from the third rolled die over to Straight's first slot
+            repeat("Down", int(row));
+            repeat("Right", place - firsts[std::size_t(row)]);
+        }
+        keys << QStringLiteral("space");
+        type(keys);
+        atRollDice_ = false;
+    }
+
+    void rollDice() override {
+        QStringList keys;
+        if (!atRollDice_)
+            keys << QStringLiteral("ctrl+Home") << QStringLiteral("Down") << QStringLiteral("Down");
+        type(keys << QStringLiteral("space"));
+        atRollDice_ = true;
+    }
+
+    // Roll Dice is off by now and the keys pass over it: the pile, then the button.
+    void figureTotalScore() override {
+        type({QStringLiteral("ctrl+Home"), QStringLiteral("Down"), QStringLiteral("Down"),
+              QStringLiteral("Down"), QStringLiteral("Return")});
+    }
+
+    bool pressesButtonsThatAreOff() const override { return false; }
+
+  private:
+    void type(const QStringList& keyNames) { keys(main_.window(), keyNames); }
+
+    MainWindow& main_;
+    bool atRollDice_ = false;
+};
+
 // The player's view of the board: what each place holds and shows, kept by the
 // rules of taking and dropping, and held against the screen after every step.
 class Player {
   public:
-    Player(MainWindow& window, bool checkFaces) : main_(window), checkFaces_(checkFaces) {}
+    Player(MainWindow& window, Hands& hands, bool checkFaces)
+        : main_(window), hands_(hands), checkFaces_(checkFaces) {}
 
     void newGameShown(const QString& how) {
         values_.fill(0);
         faces_ = allFaces(EmptyFace);
         hand_ = -1;
+        rolls_ = 0;
         verify(how);
     }
 
     void roll(const std::array<int, 5>& dice, const QString& step) {
-        main_.clickRollDice();
+        hands_.rollDice();
+        ++rolls_;
         for (int n = 0; n < 5; ++n) {
             values_[std::size_t(Roll1 + n)] = dice[std::size_t(n)];
             faces_[std::size_t(Roll1 + n)] = plain(dice[std::size_t(n)]);
@@ -156,7 +244,7 @@ class Player {
 
     // A take shows the other dice of its group plain and this one selected.
     void take(int place) {
-        main_.clickPlace(place);
+        actOn(place);
         const bool pile = place >= End1;
         const int first = pile ? End1 : Roll1, last = pile ? End3 : Roll5;
         for (int other = first; other <= last; ++other)
@@ -169,7 +257,7 @@ class Player {
 
     // A drop shows the die plain in its new place and empties its source.
     void drop(int target) {
-        main_.clickPlace(target);
+        actOn(target);
         values_[std::size_t(target)] = values_[std::size_t(hand_)];
         faces_[std::size_t(target)] = plain(values_[std::size_t(target)]);
         values_[std::size_t(hand_)] = 0;
@@ -186,7 +274,7 @@ class Player {
     // A take whose selected face cannot be loaded: the hand takes the die, the
     // other dice of the group are redrawn first, and the die keeps its face.
     void takeWithoutFace(int place) {
-        main_.clickPlace(place);
+        actOn(place);
         for (int other = Roll1; other <= Roll5; ++other)
             if (other != place && values_[std::size_t(other)] > 0)
                 faces_[std::size_t(other)] = plain(values_[std::size_t(other)]);
@@ -197,6 +285,9 @@ class Player {
         if (checkFaces_)
             main_.waitForFaces(faces_, step);
     }
+
+    // A click or the keys on a place that the rules refuse, so nothing changes.
+    void actOn(int place) { hands_.actOn(place, rolls_ < 5); }
 
     int placeOf(int value) const {
         for (int n = Roll1; n <= Roll5; ++n)
@@ -222,10 +313,12 @@ class Player {
 
   private:
     MainWindow& main_;
+    Hands& hands_;
     bool checkFaces_;
     std::array<int, PlaceCount> values_{};
     Faces faces_ = allFaces(BuiltIn);
     int hand_ = -1;
+    int rolls_ = 0;
 };
 
 // A second whose roll is one die of each value 2 to 6. The clock stands still,
@@ -256,7 +349,7 @@ struct Figured {
 
 // Plays the whole game of the plan above, from New Game to the figured total,
 // and leaves the new-best box open, its look checked.
-Figured playWholeGame(Game& game, MainWindow& main, Player& player) {
+Figured playWholeGame(Game& game, Hands& hands, Player& player) {
     const std::array<int, 5> dice = diceAt(kStraightSecond.toSecsSinceEpoch());
     std::array<int, 5> sorted = dice;
     std::sort(sorted.begin(), sorted.end());
@@ -273,10 +366,11 @@ Figured playWholeGame(Game& game, MainWindow& main, Player& player) {
             // ...and the pile takes no more dice, even in an empty place.
             const int first = player.placeOf(dice[0]);
             player.take(first);
-            main.clickPlace(End1); // refused: the drop below still finds the die in hand
+            player.actOn(End1); // refused: the drop below still finds the die in hand
             player.drop(kTargets.at(dice[0])[std::size_t(roll)]);
             // "Roll Dice" is off: a sixth roll would refill the emptied place.
-            main.clickRollDice();
+            if (hands.pressesButtonsThatAreOff())
+                hands.rollDice();
             for (int n = 1; n < 5; ++n)
                 player.move(player.placeOf(dice[std::size_t(n)]),
                             kTargets.at(dice[std::size_t(n)])[std::size_t(roll)]);
@@ -296,13 +390,13 @@ Figured playWholeGame(Game& game, MainWindow& main, Player& player) {
             player.move(Roll1 + n, target);
             if (roll == 0 && n == 0) {
                 // A roll while dice wait to be placed is refused.
-                main.clickRollDice();
+                hands.rollDice();
             }
         }
     }
 
     const RowScores expected = scoreRows(player.rows());
-    main.clickFigureTotalScore();
+    hands.figureTotalScore();
     const Window box = game.waitForDialog(QStringLiteral("Congratulations"));
     expectMessageBox(box, QMessageBox::Warning, QStringLiteral("Congratulations"),
                      QStringLiteral("You Set A New High Score"));
@@ -399,6 +493,57 @@ QImage settledPicture(const MainWindow& main) {
     return current;
 }
 
+// Plays the whole game of the plan by the mouse or by the keyboard alone, and
+// checks the best score, the check marks and the keyboard's focus mark.
+void wholeGame(bool byKeys) {
+    Folder folder;
+    Game game(GameOptions(folder.dir.path(), kStraightSecond));
+    MainWindow main(game);
+    Mouse mouse(main);
+    Keyboard keyboard(main);
+    Hands& hands = byKeys ? static_cast<Hands&>(keyboard) : mouse;
+    Player player(main, hands, true);
+
+    keyboard.newGame();
+    player.newGameShown(QStringLiteral("New Game by Alt+F, N"));
+
+    const auto [expected, box] = playWholeGame(game, hands, player);
+    const QString stored = fileText(folder.path(QStringLiteral("technical.dat")));
+    expect(stored == QString::number(expected.total),
+           QStringLiteral("with the box open technical.dat holds \"%1\", expected \"%2\"")
+               .arg(stored)
+               .arg(expected.total));
+    answerBox(game, box);
+
+    QImage screen = screenshot();
+    for (int row = 0; row < 6; ++row)
+        expect(main.checkMarkShown(screen, row) == expected.made[std::size_t(row)],
+               QStringLiteral("check mark of row %1 %2")
+                   .arg(row + 1)
+                   .arg(expected.made[std::size_t(row)] ? "hidden" : "shown"));
+
+    // The focus mark: never for the mouse; for the keys, around the place they reach.
+    std::vector<int> marked = main.markedPlaces(screen);
+    if (byKeys) {
+        expect(marked.empty(),
+               QStringLiteral("a place is marked while Figure Total Score has the focus"));
+        keys(main.window(), {QStringLiteral("ctrl+End")});
+        waitUntil([&] { return !(marked = main.markedPlaces(screenshot())).empty(); }, 3000);
+        expect(marked == std::vector<int>{Run3},
+               QStringLiteral("Ctrl+End does not mark %1 alone").arg(placeName(Run3)));
+    } else {
+        expect(marked.empty(), QStringLiteral("%1 shows the keyboard's mark in a game of clicks")
+                                   .arg(marked.empty() ? QString() : placeName(marked.front())));
+    }
+
+    if (byKeys)
+        keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("x")});
+    else
+        x11().requestClose(main.window().id);
+    const int status = game.waitForExit();
+    expect(status == 0, QStringLiteral("the end of the game ended with status %1").arg(status));
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -447,35 +592,13 @@ class EndToEndTest : public QObject {
     // A whole game played as a player plays it, every step checked on the
     // screen, the new best stored by the time its box shows, the close box at the end.
     void wholeGameByClicks() {
-        runCase([] {
-            Folder folder;
-            Game game(GameOptions(folder.dir.path(), kStraightSecond));
-            MainWindow main(game);
-            Player player(main, true);
+        runCase([] { wholeGame(false); });
+    }
 
-            keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
-            player.newGameShown(QStringLiteral("New Game by Alt+F, N"));
-
-            const auto [expected, box] = playWholeGame(game, main, player);
-            const QString stored = fileText(folder.path(QStringLiteral("technical.dat")));
-            expect(stored == QString::number(expected.total),
-                   QStringLiteral("with the box open technical.dat holds \"%1\", expected \"%2\"")
-                       .arg(stored)
-                       .arg(expected.total));
-            answerBox(game, box);
-
-            const QImage screen = screenshot();
-            for (int row = 0; row < 6; ++row)
-                expect(main.checkMarkShown(screen, row) == expected.made[std::size_t(row)],
-                       QStringLiteral("check mark of row %1 %2")
-                           .arg(row + 1)
-                           .arg(expected.made[std::size_t(row)] ? "hidden" : "shown"));
-
-            x11().requestClose(main.window().id);
-            const int status = game.waitForExit();
-            expect(status == 0,
-                   QStringLiteral("closing the window ended with status %1").arg(status));
-        });
+    // The same game with key presses only, not one mouse event, from New Game by
+    // its access keys to File > Exit.
+    void wholeGameByKeys() {
+        runCase([] { wholeGame(true); });
     }
 
     // The session ends (a logout, a shutdown) while the new-best box is open:
@@ -490,11 +613,12 @@ class EndToEndTest : public QObject {
             best.close();
             Game game(GameOptions(folder.dir.path(), kStraightSecond));
             MainWindow main(game);
-            Player player(main, false);
+            Mouse mouse(main);
+            Player player(main, mouse, false);
             keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
             player.newGameShown(QStringLiteral("New Game"));
 
-            const Figured figured = playWholeGame(game, main, player);
+            const Figured figured = playWholeGame(game, mouse, player);
             expect(game.hasWindow([&](const Window& w) { return w.id == figured.box.id; }),
                    QStringLiteral("the box closed by itself"));
             game.endBySignal(SIGTERM);
@@ -591,7 +715,8 @@ class EndToEndTest : public QObject {
             const std::array<int, 5> dice = diceAt(second.toSecsSinceEpoch());
             Game game(GameOptions(folder.dir.path(), second));
             MainWindow main(game);
-            Player player(main, true);
+            Mouse mouse(main);
+            Player player(main, mouse, true);
             main.chooseByMouse(FileMenu, 0, kFileItems);
             player.newGameShown(QStringLiteral("File > New Game"));
             player.roll(dice, QStringLiteral("the roll"));
@@ -634,7 +759,8 @@ class EndToEndTest : public QObject {
             options.diskAudioFile = folder.path(QStringLiteral("heard.raw"));
             Game game(options);
             MainWindow main(game);
-            Player player(main, true);
+            Mouse mouse(main);
+            Player player(main, mouse, true);
             const Recording heard(options.diskAudioFile);
 
             main.chooseByMouse(FileMenu, 0, kFileItems);
@@ -821,10 +947,11 @@ class EndToEndTest : public QObject {
             copyDataFiles(dir.path(), kRealFaces + kSounds);
             Game game(GameOptions(dir.path(), kStraightSecond));
             MainWindow main(game);
-            Player player(main, false);
+            Mouse mouse(main);
+            Player player(main, mouse, false);
             keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
             player.newGameShown(QStringLiteral("New Game"));
-            answerBox(game, playWholeGame(game, main, player).box);
+            answerBox(game, playWholeGame(game, mouse, player).box);
 
             const QFileInfo file(target);
             expect(QDir().mkpath(file.absolutePath()) &&
