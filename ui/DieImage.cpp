@@ -110,15 +110,20 @@ void DieImage::setPressable(bool pressable) {
 }
 
 void DieImage::setAccessibleValue(int pips, const QString& words) {
-    if (pips == accessiblePips_ && words == accessibleValue_)
-        return;
+    const bool pipsChanged = pips != accessiblePips_;
+    const bool wordsChanged = words != accessibleValue_;
     accessiblePips_ = pips;
     accessibleValue_ = words;
-    // Without a screen reader Qt drops these at once.
-    QAccessibleValueChangeEvent valueChanged(this, pips);
-    QAccessible::updateAccessibility(&valueChanged);
-    QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
+    // Without a screen reader Qt drops these at once. A take changes the words
+    // ("4, in hand") but not the number.
+    if (pipsChanged) {
+        QAccessibleValueChangeEvent valueChanged(this, pips);
+        QAccessible::updateAccessibility(&valueChanged);
+    }
+    if (wordsChanged) {
+        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+    }
 }
 
 void DieImage::loadFromFile(const QString& fileName) {

@@ -1,0 +1,417 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A screen reader's client of the real game over AT-SPI.
+
+Run by screen-reader-test.sh inside its own X server and session bus. It starts
+the accessibility bus and the game, then plays a whole game as a blind player
+would: keys typed into the window (xdotool), and what the game says back read
+only from AT-SPI, the events a screen reader speaks from and the objects it
+reads. One take and one drop go through a place's Press action instead, as a
+screen reader's own command would. Then it reads the Congratulations box and
+the three dialogs. Every event is printed as it arrives.
+
+Usage: screen_reader_client.py GAME_COMMAND... (run in the game's folder)
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION = "Quintumble v1.0 for Windows"
+ROWS = ["Straight", "Full House", "5 of a Kind", "4 of a Kind", "3 of a Kind", "Run"]
+SLOTS = [5, 5, 5, 4, 3, 3]
+EVENTS = [
+    "object:state-changed:focused",
+    "object:property-change:accessible-value",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-name",
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def rolled(n):
+    return "Rolled die %d" % n
+
+
+def slot(row, k):
+    return "%s, slot %d" % (ROWS[row], k)
+
+
+def pile(n):
+    return "Use At End, place %d" % n
+
+
+def describe(accessible):
+    try:
+        return "%s %r" % (accessible.getRoleName(), accessible.name)
+    except Exception:  # an object that has gone away
+        return "(gone)"
+
+
+class Reader:
+    """The events the game sends, kept in order, and the objects it shows."""
+
+    def __init__(self):
+        self.events = []
+        self.focused = None
+        pyatspi.Registry.registerEventListener(self.heard, *EVENTS)
+
+    def heard(self, event):
+        kind = str(event.type)
+        source = event.source
+        if kind.startswith("object:state-changed:focused"):
+            if not event.detail1:
+                return
+            self.focused = source.name
+            text = "focus       %s, %s" % (describe(source), source.description)
+        elif kind.endswith("accessible-value"):
+            text = "value       %s: %g" % (describe(source), source.queryValue().currentValue)
+        elif kind.endswith("accessible-description"):
+            text = "description %s: %r" % (describe(source), source.description)
+        else:
+            text = "name        %s" % describe(source)
+        self.events.append((kind, source.name, text))
+        print("  " + text, flush=True)
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+
+    def wait(self, done, what, seconds=10):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            if done():
+                return
+            time.sleep(0.01)
+        raise Failure("no %s within %d s" % (what, seconds))
+
+    def mark(self):
+        return len(self.events)
+
+    def wait_event(self, since, kind, name, what):
+        def seen():
+            return any(k.startswith(kind) and n == name for k, n, _ in self.events[since:])
+
+        self.wait(seen, what)
+
+
+class Session:
+    def __init__(self, game_command):
+        # In a session of its own, so that its bus daemon goes down with it.
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    start_new_session=True)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # faketime runs the game as its child: the group is stopped as one.
+        self.game = subprocess.Popen(game_command, env=env, start_new_session=True)
+        self.reader = Reader()
+        self.app = None
+        self.window = None
+        self.places = {}
+
+    def close(self):
+        for process in (self.game, self.bus):
+            try:
+                os.killpg(process.pid, signal.SIGKILL if process is self.game else signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            process.wait()
+
+    # --- finding things -------------------------------------------------------
+
+    def find_app(self):
+        def found():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == "Quintumble":
+                    self.app = app
+                    return True
+            return False
+
+        self.reader.wait(found, "application \"Quintumble\" on the desktop", 30)
+
+    def descendants(self, root):
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            yield node
+            stack.extend(child for child in node if child is not None)
+
+    def window_named(self, caption):
+        """The application's window of that caption, while it is shown."""
+        for window in self.app:
+            if window is not None and window.name == caption:
+                if window.getState().contains(pyatspi.STATE_SHOWING):
+                    return window
+        return None
+
+    def wait_window(self, caption):
+        holder = []
+
+        def found():
+            window = self.window_named(caption)
+            if window is not None:
+                holder.append(window)
+            return bool(holder)
+
+        self.reader.wait(found, "window %r shown" % caption)
+        return holder[0]
+
+    def wait_closed(self, caption):
+        self.reader.wait(lambda: self.window_named(caption) is None, "window %r closed" % caption)
+
+    def read_window(self, window):
+        """The texts and buttons of a box or dialog, as a screen reader reads them out."""
+        texts, buttons = [], []
+        for node in self.descendants(window):
+            if node is window:
+                continue
+            role = node.getRole()
+            if role == pyatspi.ROLE_PUSH_BUTTON:
+                buttons.append(node.name)
+            elif role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and node.name:
+                texts.append(node.name)
+            elif role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH):
+                text = node.queryText()
+                texts.append(text.getText(0, text.characterCount))
+        print("  read %s: texts %r, buttons %r" % (describe(window), texts, buttons), flush=True)
+        return texts, buttons
+
+    # --- the keyboard ---------------------------------------------------------
+
+    def window_id(self):
+        out = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % CAPTION],
+            check=True, capture_output=True, text=True, timeout=20).stdout
+        return out.split()[0]
+
+    def keys(self, *names, focus_main=True):
+        if focus_main:
+            subprocess.run(["xdotool", "windowfocus", "--sync", self.main_id], check=True, timeout=20)
+        subprocess.run(["xdotool", "key", "--delay", "20"] + list(names), check=True, timeout=20)
+
+    def menu(self, title, item, first_item):
+        """Opens a menu by Alt and its letter, and once it shows, chooses an item by its letter."""
+        popup = None
+        for node in self.descendants(self.window):
+            if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == first_item:
+                popup = node.parent
+        expect(popup is not None, "no menu holds %r" % first_item)
+        self.keys("alt+" + title)
+        self.reader.wait(lambda: popup.getState().contains(pyatspi.STATE_SHOWING),
+                         "the menu with %r open" % first_item)
+        self.keys(item, focus_main=False)
+
+    def go_to(self, name, roll_dice_on):
+        """Ctrl+Home to the first rolled die, then the arrow keys along the board's lines."""
+        keys = ["ctrl+Home"]
+        if name.startswith("Rolled die"):
+            n = int(name.split()[-1])
+            keys += ["Down"] * (n > 3) + ["Right"] * ((n - 1) % 3)
+        elif name.startswith("Use At End"):
+            n = int(name.split()[-1])
+            keys += ["Down"] * (3 if roll_dice_on else 2) + ["Home"] + ["Right"] * (n - 1)
+        else:
+            caption, k = name.rsplit(", slot ", 1)
+            keys += ["Right"] * 3 + ["Down"] * ROWS.index(caption) + ["Right"] * (int(k) - 1)
+        since = self.reader.mark()
+        already = self.reader.focused == name
+        self.keys(*keys)
+        if not already:
+            self.reader.wait_event(since, "object:state-changed:focused", name,
+                                   "focus on %r" % name)
+        expect(self.places[name].getState().contains(pyatspi.STATE_FOCUSED),
+               "%r does not say it is focused" % name)
+
+    # --- the game -------------------------------------------------------------
+
+    def value(self, name):
+        place = self.places[name]
+        return int(place.queryValue().currentValue), place.description
+
+    def act(self, name, how, roll_dice_on):
+        """Takes or drops at a place: by Space, or by the place's own Press action."""
+        since = self.reader.mark()
+        if how == "keys":
+            self.go_to(name, roll_dice_on)
+            since = self.reader.mark()
+            self.keys("space")
+        else:
+            action = self.places[name].queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            expect("Press" in names, "%r offers no Press action: %r" % (name, names))
+            action.doAction(names.index("Press"))
+        self.reader.wait_event(since, "object:property-change:accessible-description", name,
+                               "new description of %r" % name)
+
+    def take(self, name, how, roll_dice_on=True):
+        print("== take %s by %s" % (name, how), flush=True)
+        pips, _ = self.value(name)
+        self.act(name, how, roll_dice_on)
+        expect(self.value(name) == (pips, "%d, in hand" % pips),
+               "%r reads %r after the take" % (name, self.value(name)))
+        return pips
+
+    def drop(self, name, source, pips, how, roll_dice_on=True):
+        print("== drop on %s by %s" % (name, how), flush=True)
+        self.act(name, how, roll_dice_on)
+        self.reader.wait(lambda: self.value(source) == (0, "empty"), "%r emptied" % source)
+        expect(self.value(name) == (pips, str(pips)),
+               "%r reads %r after the drop" % (name, self.value(name)))
+
+    def roll(self, number, keys):
+        print("== roll %d by %s" % (number, " ".join(keys)), flush=True)
+        since = self.reader.mark()
+        self.keys(*keys)
+        for n in range(1, 6):
+            self.reader.wait_event(since, "object:property-change:accessible-value", rolled(n),
+                                   "value of %r after roll %d" % (rolled(n), number))
+        dice = [self.value(rolled(n)) for n in range(1, 6)]
+        for pips, words in dice:
+            expect(1 <= pips <= 6 and words == str(pips), "a rolled die reads %r" % ((pips, words),))
+        return [pips for pips, _ in dice]
+
+    def run(self):
+        self.find_app()
+        self.window = self.wait_window(CAPTION)
+        self.main_id = self.window_id()
+        for node in self.descendants(self.window):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                self.places[node.name] = node
+        names = [rolled(n) for n in range(1, 6)] + [pile(n) for n in range(1, 4)]
+        names += [slot(r, k) for r in range(6) for k in range(1, SLOTS[r] + 1)]
+        for name in names:
+            expect(name in self.places, "no push button %r on the board" % name)
+            place = self.places[name]
+            expect(place.getState().contains(pyatspi.STATE_FOCUSABLE), "%r is not focusable" % name)
+            expect(self.value(name) == (0, "empty"), "%r reads %r" % (name, self.value(name)))
+        print("found the 33 places, each a focusable push button reading \"empty\"", flush=True)
+        # The client's interest in events reaches the game over the bus.
+        self.reader.pump(1.0)
+
+        print("== New Game by Alt+F, N", flush=True)
+        since = self.reader.mark()
+        self.menu("f", "n", "New Game")
+        self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
+                               "focus on Roll Dice after New Game")
+
+        # Rows filled in order after the Straight, which the first roll makes.
+        rows_left = [slot(r, k) for r in range(1, 6) for k in range(1, SLOTS[r] + 1)]
+        total = 0
+        for number in range(1, 6):
+            keys = ["space"] if number == 1 else ["ctrl+Home", "Down", "Down", "space"]
+            dice = self.roll(number, keys)
+            if number == 5:
+                # Roll Dice is off now: the focus goes to the dice just rolled.
+                self.reader.wait(lambda: self.reader.focused == rolled(1),
+                                 "focus on %r after the fifth roll" % rolled(1))
+            for n, pips in enumerate(dice, start=1):
+                if number == 1:
+                    expect(sorted(dice) == [2, 3, 4, 5, 6],
+                           "the first roll is %r, not one die of each from 2 to 6" % dice)
+                    target = slot(0, pips - 1)
+                else:
+                    target = rows_left.pop(0)
+                how = "action" if number == 2 and n == 1 else "keys"
+                on = number < 5
+                self.take(rolled(n), how, on)
+                self.drop(target, rolled(n), pips, how, on)
+
+        print("== Figure Total Score by Enter", flush=True)
+        since = self.reader.mark()
+        self.keys("ctrl+Home", "Down", "Down", "Down")
+        self.reader.wait_event(since, "object:state-changed:focused", "Figure Total Score",
+                               "focus on Figure Total Score")
+        self.keys("Return")
+        self.reader.wait_event(since, "object:property-change:accessible-name",
+                               "Straight score: 70", "the Straight's score")
+        totals = []
+
+        def total_named():
+            totals[:] = [n for k, n, _ in self.reader.events[since:]
+                         if k.endswith("accessible-name") and n.startswith("Total score: ")]
+            return bool(totals)
+
+        self.reader.wait(total_named, "the total score")
+        total = int(totals[-1].split(": ")[1])
+        expect(total >= 70, "the total reads %d" % total)
+
+        box = self.wait_window("Congratulations")
+        texts, buttons = self.read_window(box)
+        expect("You Set A New High Score" in texts, "the box says %r" % texts)
+        expect(buttons == ["OK"], "the box's buttons are %r" % buttons)
+        self.keys("Return", focus_main=False)
+        self.wait_closed("Congratulations")
+
+        # The dialogs, each opened by its access keys and read out.
+        print("== Help > About by Alt+H, A", flush=True)
+        self.menu("h", "a", "Rules")
+        about = self.wait_window("About")
+        texts, buttons = self.read_window(about)
+        expect(any("reserve" in t and "rights" in t for t in texts), "About says %r" % texts)
+        expect(buttons == ["OK"], "About's buttons are %r" % buttons)
+        self.keys("Return", focus_main=False)
+        self.wait_closed("About")
+
+        print("== Help > Rules by Alt+H, R", flush=True)
+        self.menu("h", "r", "Rules")
+        rules = self.wait_window("How To Play")
+        texts, buttons = self.read_window(rules)
+        expect(any(t.startswith("Rules of the Game\n") for t in texts), "How To Play says %r" % texts)
+        expect(buttons == ["OK"], "How To Play's buttons are %r" % buttons)
+        self.keys("Tab", "Return", focus_main=False)
+        self.wait_closed("How To Play")
+
+        print("== New Game, then File > High Score by Alt+F, G", flush=True)
+        since = self.reader.mark()
+        self.menu("f", "n", "New Game")
+        self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
+                               "focus on Roll Dice after New Game")
+        self.menu("f", "g", "New Game")
+        best = self.wait_window("High Score")
+        texts, buttons = self.read_window(best)
+        expect("High Score" in texts and str(total) in texts, "High Score says %r" % texts)
+        expect(buttons == ["OK"], "High Score's buttons are %r" % buttons)
+        self.keys("Return", focus_main=False)
+        self.wait_closed("High Score")
+
+        print("== File > Exit by Alt+F, X", flush=True)
+        self.menu("f", "x", "New Game")
+        status = self.game.wait(timeout=20)
+        expect(status == 0, "the game ended with status %d" % status)
+
+
+def main():
+    session = Session(sys.argv[1:])
+    try:
+        session.run()
+    except Failure as failure:
+        print("FAIL: %s" % failure, flush=True)
+        return 1
+    finally:
+        session.close()
+    print("PASS: a whole game followed over AT-SPI", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
