@@ -31,10 +31,6 @@ class BoardPanel : public QWidget {
 
     // Gives a place the focus and makes it the board's stop in the Tab chain.
     void focusPlace(DieImage* place, Qt::FocusReason reason);
-    DieImage* tabStop() const { return tabStop_; }
-
-    // The rectangle around a place that its mark fills (less the picture).
-    static QRect markBounds(const QWidget* place);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +43,9 @@ class BoardPanel : public QWidget {
         std::size_t line;
         std::size_t index;
     };
+
+    // The rectangle around a place that its mark fills (less the picture).
+    static QRect markBounds(const QWidget* place);
 
     bool boardKey(QWidget* control, QKeyEvent* key);
     QWidget* target(QWidget* from, const QKeyEvent& key) const;

@@ -47,9 +47,9 @@ class DieImageAccessible final : public QAccessibleWidget, public QAccessibleVal
     }
 
     void doAction(const QString& name) override {
-        if (!image()->isPressable())
-            return QAccessibleWidget::doAction(name);
-        if (name == pressAction()) {
+        if (!image()->isPressable()) {
+            QAccessibleWidget::doAction(name);
+        } else if (name == pressAction()) {
             // Later, from the event loop: the screen reader's call returns at once
             // even when the click opens a box that waits for the player.
             QMetaObject::invokeMethod(image(), &DieImage::press, Qt::QueuedConnection);

@@ -204,22 +204,42 @@ class Session:
             check=True, capture_output=True, text=True, timeout=20).stdout
         return out.split()[0]
 
+    @staticmethod
+    def xdotool(*args):
+        subprocess.run(["xdotool"] + list(args), check=True, timeout=20)
+
     def keys(self, *names, focus_main=True):
         if focus_main:
-            subprocess.run(["xdotool", "windowfocus", "--sync", self.main_id], check=True, timeout=20)
-        subprocess.run(["xdotool", "key", "--delay", "20"] + list(names), check=True, timeout=20)
+            self.xdotool("windowfocus", "--sync", self.main_id)
+        self.xdotool("key", "--delay", "20", *names)
 
-    def menu(self, title, item, first_item):
+    def menu(self, title, item, first_item, ends_game=False):
         """Opens a menu by Alt and its letter, and once it shows, chooses an item by its letter."""
         popup = None
         for node in self.descendants(self.window):
             if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == first_item:
                 popup = node.parent
         expect(popup is not None, "no menu holds %r" % first_item)
-        self.keys("alt+" + title)
-        self.reader.wait(lambda: popup.getState().contains(pyatspi.STATE_SHOWING),
-                         "the menu with %r open" % first_item)
-        self.keys(item, focus_main=False)
+        # Alt is held until the menu shows, as a typist holds it: let go before the
+        # menu has opened, it would reach the menu bar instead and close it again.
+        self.xdotool("windowfocus", "--sync", self.main_id)
+        self.xdotool("keydown", "alt+" + title)
+        try:
+            self.reader.wait(lambda: popup.getState().contains(pyatspi.STATE_SHOWING),
+                             "the menu with %r open" % first_item)
+        finally:
+            self.xdotool("keyup", "alt+" + title)
+        if not ends_game:
+            self.keys(item, focus_main=False)
+            return
+        # Qt's AT-SPI bridge holds each key event until the accessibility registry
+        # has seen it; a release still held when the program ends is never freed,
+        # and a sanitizer build reports it. So the key goes up only once the game is gone.
+        self.xdotool("keydown", item)
+        try:
+            self.game.wait(timeout=20)
+        finally:
+            self.xdotool("keyup", item)
 
     def go_to(self, name, roll_dice_on):
         """Ctrl+Home to the first rolled die, then the arrow keys along the board's lines."""
@@ -266,9 +286,15 @@ class Session:
     def take(self, name, how, roll_dice_on=True):
         print("== take %s by %s" % (name, how), flush=True)
         pips, _ = self.value(name)
+        since = self.reader.mark()
         self.act(name, how, roll_dice_on)
         expect(self.value(name) == (pips, "%d, in hand" % pips),
                "%r reads %r after the take" % (name, self.value(name)))
+        # The number of pips stays: only the words change. (The game sends a
+        # value's change before its description's.)
+        expect(not any(k.endswith("accessible-value") and n == name
+                       for k, n, _ in self.reader.events[since:]),
+               "a take of %r tells of a new value" % name)
         return pips
 
     def drop(self, name, source, pips, how, roll_dice_on=True):
@@ -314,20 +340,25 @@ class Session:
         self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
                                "focus on Roll Dice after New Game")
 
-        # Rows filled in order after the Straight, which the first roll makes.
+        # The first roll makes the Straight but for its last die, which waits on
+        # the pile until the fifth roll; the other rows fill in order.
         rows_left = [slot(r, k) for r in range(1, 6) for k in range(1, SLOTS[r] + 1)]
+        parked = None
         total = 0
         for number in range(1, 6):
             keys = ["space"] if number == 1 else ["ctrl+Home", "Down", "Down", "space"]
             dice = self.roll(number, keys)
+            if number == 1:
+                expect(sorted(dice) == [2, 3, 4, 5, 6],
+                       "the first roll is %r, not one die of each from 2 to 6" % dice)
             if number == 5:
                 # Roll Dice is off now: the focus goes to the dice just rolled.
                 self.reader.wait(lambda: self.reader.focused == rolled(1),
                                  "focus on %r after the fifth roll" % rolled(1))
             for n, pips in enumerate(dice, start=1):
-                if number == 1:
-                    expect(sorted(dice) == [2, 3, 4, 5, 6],
-                           "the first roll is %r, not one die of each from 2 to 6" % dice)
+                if number == 1 and n == 5:
+                    target, parked = pile(1), pips
+                elif number == 1:
                     target = slot(0, pips - 1)
                 else:
                     target = rows_left.pop(0)
@@ -335,6 +366,9 @@ class Session:
                 on = number < 5
                 self.take(rolled(n), how, on)
                 self.drop(target, rolled(n), pips, how, on)
+        # In the end phase the pile's die comes back to its place in the Straight.
+        self.take(pile(1), "keys", False)
+        self.drop(slot(0, parked - 1), pile(1), parked, "keys", False)
 
         print("== Figure Total Score by Enter", flush=True)
         since = self.reader.mark()
@@ -395,7 +429,7 @@ class Session:
         self.wait_closed("High Score")
 
         print("== File > Exit by Alt+F, X", flush=True)
-        self.menu("f", "x", "New Game")
+        self.menu("f", "x", "New Game", ends_game=True)
         status = self.game.wait(timeout=20)
         expect(status == 0, "the game ended with status %d" % status)
 
@@ -404,7 +438,7 @@ def main():
     session = Session(sys.argv[1:])
     try:
         session.run()
-    except Failure as failure:
+    except (Failure, subprocess.TimeoutExpired) as failure:
         print("FAIL: %s" % failure, flush=True)
         return 1
     finally:

@@ -364,6 +364,27 @@ Window MainWindow::openMenu(int title, int expectedItems) {
     return popup;
 }
 
+void MainWindow::chooseByKeys(const QString& title, const QString& item) {
+    auto isMenu = [](const Window& w) { return w.isMenu(); };
+    expect(!game_.hasWindow(isMenu), QStringLiteral("a menu is already open"));
+    // Alt is held until the menu shows, as a typist holds it: let go sooner, on a
+    // slow run, it would reach the menu bar before the menu and close the menu again.
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window_.id)});
+    const QString chord = QStringLiteral("alt+") + title;
+    tool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), chord});
+    Window popup;
+    try {
+        popup = game_.waitForWindow(isMenu, QStringLiteral("menu Alt+%1").arg(title), 5000);
+    } catch (const Failure&) {
+        tool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord});
+        throw;
+    }
+    tool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord});
+    keys({item});
+    game_.waitForWindowGone(popup, 5000);
+}
+
 void MainWindow::chooseByMouse(int title, int item, int itemCount) {
     const Window popup = openMenu(title, itemCount);
     click(popup, menuItems(popup).at(std::size_t(item)));

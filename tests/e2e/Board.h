@@ -100,6 +100,8 @@ class MainWindow {
     std::vector<QPoint> menuItems(const Window& popup) const;
     // Opens the menu and clicks its item.
     void chooseByMouse(int title, int item, int itemCount);
+    // Opens the menu by Alt and its access key (such as "f"), then types the item's.
+    void chooseByKeys(const QString& title, const QString& item);
     // The window's picture as the screen shows it.
     QImage grab(const QImage& screen) const;
 

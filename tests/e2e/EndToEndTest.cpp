@@ -164,7 +164,7 @@ class Keyboard final : public Hands {
 
     // File > New Game by its access keys; the focus then waits on Roll Dice.
     void newGame() {
-        type({QStringLiteral("alt+f"), QStringLiteral("n")});
+        main_.chooseByKeys(QStringLiteral("f"), QStringLiteral("n"));
         atRollDice_ = true;
     }
 
@@ -537,7 +537,7 @@ void wholeGame(bool byKeys) {
     }
 
     if (byKeys)
-        keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("x")});
+        main.chooseByKeys(QStringLiteral("f"), QStringLiteral("x"));
     else
         x11().requestClose(main.window().id);
     const int status = game.waitForExit();
