@@ -89,9 +89,11 @@ TAboutForm::TAboutForm(QWidget* parent)
 
     auto* notice = makeDialogLabel(
         group, QStringLiteral("Label1"),
-        // Worded to fit the box in five lines.
-        QStringLiteral("Quintumble is by the Quintumble developers. The author reserves all "
-                       "rights. Do not copy or use it or its graphics without permission."),
+        // Worded to fit the box in five lines. The permission it speaks of is the
+        // licence in LICENSE, so the notice and the licence say the same.
+        QStringLiteral("Quintumble \u00A9 2026 the Quintumble developers. All rights "
+                       "reserved. Copy or use it and its graphics only as the MIT License "
+                       "permits."),
         QRect(16, 16, 161, 65));
     notice->setWordWrap(true);
 

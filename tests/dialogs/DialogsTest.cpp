@@ -259,7 +259,11 @@ void DialogsTest::fontsAndLabels() {
     TAboutForm about;
     auto* notice = about.findChild<QLabel*>(QStringLiteral("Label1"));
     QVERIFY(notice->wordWrap());
-    QVERIFY(notice->text().contains(QLatin1String("Quintumble developers")));
+    // Names the game and its authors, reserves the rights, and grants use only
+    // as the licence does: the notice and LICENSE say the same.
+    for (const char* part : {"Quintumble \u00A9 2026 the Quintumble developers.",
+                             "All rights reserved.", "MIT License"})
+        QVERIFY2(notice->text().contains(QString::fromUtf8(part)), part);
     QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
              "the notice does not fit its box");
 
@@ -272,11 +276,11 @@ void DialogsTest::fontsAndLabels() {
     QCOMPARE(score->font().pixelSize(), 24);
     QVERIFY(!score->wordWrap());
 
-    // Real pixels: navy digits on a button-face box.
+    // Real pixels: navy digits on the light face they were drawn for, which
+    // no desktop colour scheme changes.
     high.setScore(8);
     const QImage shot = score->grab().toImage();
-    const QColor face = high.palette().color(QPalette::Button);
-    QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), face);
+    QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(240, 240, 240));
     bool navySeen = false;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
