@@ -27,8 +27,12 @@ TfrmHighScore::TfrmHighScore(QWidget* parent)
     lblScore = makeDialogLabel(this, QStringLiteral("lblScore"), QString(), QRect(48, 40, 49, 29));
     lblScore->setFont(dialogFont(24));
     lblScore->setWordWrap(false);
+    // Navy digits are readable only on the light face they were drawn for, so
+    // the box keeps that face under any desktop colour scheme; the rest of
+    // the dialog follows the desktop.
     QPalette navy = lblScore->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    navy.setColor(lblScore->backgroundRole(), QColor(240, 240, 240));
     lblScore->setPalette(navy);
 
     new BitBtn(*this, QPoint(32, 80));
