@@ -55,14 +55,14 @@ for _ in $(seq 100); do
 done
 display=":$(head -n 1 "$work/display")"
 
-# What the menu runs: the Exec line, with the installed bin folder on PATH.
+# What the menu runs: the Exec line, with the installed games folder on PATH.
 command=$(sed -n 's/^Exec=//p' "$entry")
 home="$work/home of player"
 mkdir "$home"
 folder="$home/.local/share/quintumble"
 # The Exec line is split into words, as the menu splits it.
 # shellcheck disable=SC2086
-env -i HOME="$home" DISPLAY="$display" PATH="$prefix/bin:/usr/bin:/bin" \
+env -i HOME="$home" DISPLAY="$display" PATH="$prefix/games:/usr/bin:/bin" \
     SDL_AUDIODRIVER=dummy $command >"$work/game.log" 2>&1 &
 game=$!
 
@@ -90,11 +90,11 @@ fi
 
 # The launcher prepared the data folder and started the game in it.
 check "the data folder exists and is private" test "$(stat -c %a "$folder")" = 700
-for asset in "$prefix/share/quintumble"/*; do
+for asset in "$prefix/share/games/quintumble"/*; do
     check "${asset##*/} is in the data folder" cmp -s "$asset" "$folder/${asset##*/}"
 done
 check "the game runs in the data folder" test "$(readlink "/proc/$game/cwd")" = "$folder"
 check "the game is the installed program" \
-    test "$(readlink "/proc/$game/exe")" = "$prefix/libexec/quintumble/quintumble"
+    test "$(readlink "/proc/$game/exe")" = "$prefix/lib/games/quintumble/quintumble"
 
 finish

@@ -4,7 +4,7 @@
 # score through upgrades, refuses folders that are not the player's own, and
 # starts the game inside the folder. The game is replaced here by a stand-in
 # that records where and how it was started; the real one runs in
-# installed-game-test.sh.
+# installed-game-test.sh. The ways it was once broken are one table at the end.
 # Usage: launcher-test.sh BUILD-FOLDER
 set -euo pipefail
 
@@ -15,10 +15,11 @@ trap 'rm -rf "$work"' EXIT
 # A prefix with a space and a quote in it.
 prefix="$work/pre fix's"
 cmake --install "$build" --component quintumble --prefix "$prefix" >/dev/null
-launcher="$prefix/bin/quintumble"
-share="$prefix/share/quintumble"
+launcher="$prefix/games/quintumble"
+share="$prefix/share/games/quintumble"
 record="$work/record"
-cat >"$prefix/libexec/quintumble/quintumble" <<'EOF'
+copies=.quintumble-copies
+cat >"$prefix/lib/games/quintumble/quintumble" <<'EOF'
 #!/bin/sh
 { pwd; printf '%s\n' "$@"; } >"$QUINTUMBLE_TEST_RECORD"
 EOF
@@ -62,7 +63,8 @@ check "first start stocks the folder" stocked "$folder"
 check "the data folder is private" test "$(mode_of "$folder")" = 700
 check "new parent folders are private" test "$(mode_of "$home/.local")" = 700
 check "no best score is made up" test ! -e "$folder/technical.dat"
-check "nothing but the assets" test "$(ls -A "$folder" | wc -l)" -eq 15
+check "nothing but the assets and the record of their copies" \
+    test "$(ls -A "$folder" | sort | tr '\n' ' ')" = "$( (echo "$assets"; echo $copies) | sort | tr '\n' ' ')"
 
 # An upgrade changes an asset; the player lost another and added a file of
 # their own. The best score is not touched, not even its time stamp.
@@ -80,7 +82,7 @@ check "the best score keeps its content" test "$(cat "$folder/technical.dat")" =
 check "the best score file is never rewritten" \
     test "$(stat -c '%i %Y %s' "$folder/technical.dat")" = "$before"
 check "the player's own files stay" test "$(cat "$folder/notes.txt")" = mine
-check "no copy is left half-way" test -z "$(find "$folder" -name '.*.new')"
+check "no copy is left half-way" test -z "$(find "$folder" -name '.*' ! -name $copies)"
 rm "$share/technical.dat"
 
 # A second player on the same machine has a folder and a best score of their own.
@@ -156,5 +158,142 @@ status=0
 env -i PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" >"$work/out" 2>&1 ||
     status=$?
 check "no HOME is refused" test "$status" -ne 0
+
+# --help and --version are answered by the launcher itself: the game does not
+# start and no data folder is made.
+home6="$work/sixth"
+mkdir "$home6"
+for option in --help --version; do
+    rm -f "$record"
+    status=0
+    env -i HOME="$home6" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" "$option" \
+        >"$work/out" 2>&1 || status=$?
+    check "$option succeeds" test "$status" -eq 0
+    check "$option does not start the game" not_started
+    check "$option makes no data folder" test -z "$(ls -A "$home6")"
+    case $option in
+    --help) check "--help says how to use it" grep -q '^Usage: quintumble' "$work/out" ;;
+    --version) check "--version names the version" grep -Eqx 'quintumble [0-9]+\.[0-9]+\.[0-9]+' "$work/out" ;;
+    esac
+done
+
+# The ways the launcher was once broken, one row each. A row prints what it saw.
+victim="$work/victim of a plant"
+fresh_player() { # a new HOME with a stocked data folder; sets $home and $folder
+    home=$(mktemp -d "$work/player.XXXXXX")
+    folder="$home/.local/share/quintumble"
+    play "$home"
+    [[ $status -eq 0 ]] && stocked "$folder"
+}
+
+# A folder that the player's group can write in: any member could plant or
+# replace files there, so it is refused like one that everyone can write in.
+row_group_writable_folder_refused() {
+    fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
+    chmod 0770 "$folder"
+    play "$home"
+    seen="status $status, $(not_started && echo "game not started" || echo "game started"): $(head -c 200 "$work/out")"
+    [[ $status -ne 0 ]] && not_started && grep -q "can be written by other users" "$work/out"
+}
+
+# Links planted under every name the launcher has or might write through,
+# again and again while it copies all 15 files on each of 40 starts: what the
+# links point to is never written.
+row_planted_names_never_written_through() {
+    fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
+    printf 'precious\n' >"$victim"
+    chmod 600 "$victim"
+    rm -f "$work/stop"
+    python3 - "$folder" "$victim" "$work/stop" $assets <<'PLANT' &
+import os, sys
+folder, victim, stop, names = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+fixed = ["." + name + ".new" for name in names] + [".quintumble-copies"]
+while not os.path.exists(stop):
+    try:
+        hidden = [n for n in os.listdir(folder) if n.startswith(".")]
+    except OSError:
+        hidden = []
+    for name in fixed + hidden:
+        path = os.path.join(folder, name)
+        try:
+            if not os.path.islink(path):
+                os.unlink(path)
+        except OSError:
+            pass
+        try:
+            os.symlink(victim, path)
+        except OSError:
+            pass
+PLANT
+    local planter=$! starts=0 broke=0
+    for starts in $(seq 40); do
+        for name in $assets; do rm -f "$folder/$name"; done
+        play "$home"
+        [[ "$(cat "$victim")" == precious ]] || { broke=$starts; break; }
+    done
+    touch "$work/stop"
+    wait "$planter"
+    if [[ $broke -ne 0 ]]; then
+        seen="the planted link's target was overwritten at start $broke"
+        return 1
+    fi
+    seen="40 starts, the target untouched (mode $(stat -c %a "$victim"))"
+    [[ "$(cat "$victim")" == precious && $(stat -c %a "$victim") == 600 ]]
+}
+
+# The player's own picture stays theirs, also when an upgrade changes the
+# installed one; a face the player left alone is refreshed by the upgrade.
+row_players_own_file_kept() {
+    fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
+    printf 'my own art' >"$folder/dice2.bmp"
+    play "$home"
+    local after_start after_upgrade refreshed
+    after_start=$(tr -d "\0" <"$folder/dice2.bmp")
+    cp "$share/dice2.bmp" "$work/dice2.bmp" && cp "$share/dice4.bmp" "$work/dice4.bmp"
+    printf 'upgraded two' >"$share/dice2.bmp"
+    printf 'upgraded four' >"$share/dice4.bmp"
+    play "$home"
+    after_upgrade=$(cat "$folder/dice2.bmp")
+    refreshed=$(cat "$folder/dice4.bmp")
+    cp "$work/dice2.bmp" "$share/dice2.bmp" && cp "$work/dice4.bmp" "$share/dice4.bmp"
+    seen="after a start: '$(head -c 16 <<<"$after_start" | tr -c '[:alnum:] ' .)', after an upgrade: '$(head -c 16 <<<"$after_upgrade" | tr -c '[:alnum:] ' .)', an untouched face: '$(head -c 16 <<<"$refreshed" | tr -c '[:alnum:] ' .)'"
+    [[ $after_start == "my own art" && $after_upgrade == "my own art" && $refreshed == "upgraded four" ]]
+}
+
+# Two first starts at the same moment, 50 times: both start the game, and the
+# folder is stocked.
+row_two_first_starts_at_once() {
+    local try failed=0 first=
+    for try in $(seq 50); do
+        local h="$work/together$try" a=0 b=0
+        mkdir "$h"
+        (umask 022 && env -i HOME="$h" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$h.a" "$launcher") \
+            >"$h.outa" 2>&1 &
+        local pa=$!
+        (umask 022 && env -i HOME="$h" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$h.b" "$launcher") \
+            >"$h.outb" 2>&1 &
+        local pb=$!
+        wait "$pa" || a=$?
+        wait "$pb" || b=$?
+        if [[ $a -ne 0 || $b -ne 0 || ! -f $h.a || ! -f $h.b ]] || ! stocked "$h/.local/share/quintumble"; then
+            failed=$((failed + 1))
+            [[ -n $first ]] || first=$(cat "$h.outa" "$h.outb" | head -c 200)
+        fi
+    done
+    seen="$failed of 50 tries failed${first:+: $first}"
+    [[ $failed -eq 0 ]]
+}
+
+for row in group_writable_folder_refused planted_names_never_written_through \
+    players_own_file_kept two_first_starts_at_once; do
+    seen=
+    if "row_$row"; then
+        echo "row $row: ok: $seen"
+        passes=$((passes + 1))
+    else
+        echo "FAIL: row $row: $seen"
+        failures=$((failures + 1))
+    fi
+done
 
 finish

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack and checks what it holds and declares:
 # exactly the installed files under /usr, owned by root, with the right modes;
-# the launcher pointing at the packaged paths; and dependencies that
-# dpkg-shlibdeps computed from the program, plus what the game loads by name.
+# the builder as its maintainer; the command answering for the packaged
+# version; dependencies that dpkg-shlibdeps computed from the programs, plus
+# what the game loads by name; and lintian, Debian's own checker, finding no
+# error and no warning.
 # Usage: package-test.sh BUILD-FOLDER
 set -euo pipefail
 
@@ -14,7 +16,18 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# A package names its maintainer, who is whoever builds it; without a name and
+# an address cpack stops and says what to set.
+status=0
+env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL cpack -G DEB --config "$build/CPackConfig.cmake" \
+    -B "$work/nobody" >"$work/nobody.log" 2>&1 || status=$?
+check "no maintainer, no package: $(tail -n 3 "$work/nobody.log")" \
+    test "$status" -ne 0 -a -z "$(find "$work/nobody" -name '*.deb' 2>/dev/null)"
+check "cpack says what to set" grep -q "set DEBFULLNAME" "$work/nobody.log"
+
+maintainer="Pat Packager <pat@example.org>"
+DEBFULLNAME="Pat Packager" DEBEMAIL="pat@example.org" \
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 packages=("$work"/out/quintumble_*.deb)
 check "one package named quintumble_VERSION_ARCH.deb" test "${#packages[@]}" -eq 1 -a -f "${packages[0]}"
@@ -22,10 +35,16 @@ deb=${packages[0]}
 check "the file name carries the host architecture" \
     test "$(basename "$deb")" = "quintumble_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb"
 
-# The control fields.
+# Debian's checker, with every tag it knows; errors and warnings fail.
+lintian --display-level ">=pedantic" --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$work/lintian" 2>&1 && lintian_status=0 || lintian_status=$?
+echo "lintian on $(basename "$deb"):"
+sed 's/^/    /' "$work/lintian"
+check "lintian finds no error and no warning" test "$lintian_status" -eq 0
+check "lintian reports no error or warning line" test -z "$(grep -E '^[EW]: ' "$work/lintian")"
+
 check "the package is quintumble" test "$(dpkg-deb -f "$deb" Package)" = quintumble
-check "the maintainer" \
-    test "$(dpkg-deb -f "$deb" Maintainer)" = "Quintumble developers <quintumble@users.noreply.example>"
+check "the builder maintains the package" test "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer"
 check "a games package" test "$(dpkg-deb -f "$deb" Section)" = games
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$1"; }
@@ -35,25 +54,29 @@ for package in qt6-qpa-plugins fonts-dejavu-core fonts-liberation2; do
 done
 check "library dependencies carry minimum versions from dpkg-shlibdeps" \
     grep -Eq 'libqt6widgets6 \(>= [0-9]' <<<"$depends"
+# Without Qt's Wayland plugin the game falls back to XWayland, or fails without it.
+check "recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
 
 # The contents: exactly these files, all root's, launcher and program executable.
 id=org.quintumble.Quintumble
 expected=(
-    "-rwxr-xr-x ./usr/bin/quintumble"
-    "-rwxr-xr-x ./usr/libexec/quintumble/quintumble"
+    "-rwxr-xr-x ./usr/games/quintumble"
+    "-rwxr-xr-x ./usr/lib/games/quintumble/quintumble"
     "-rw-r--r-- ./usr/share/applications/$id.desktop"
     "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
     "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg"
     "-rw-r--r-- ./usr/share/doc/quintumble/copyright"
+    "-rw-r--r-- ./usr/share/doc/quintumble/changelog.gz"
+    "-rw-r--r-- ./usr/share/man/man6/quintumble.6.gz"
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 for name in dice1 dice2 dice3 dice4 dice5 dice6 dice1sel dice2sel dice3sel dice4sel dice5sel \
     dice6sel emptysquare; do
-    expected+=("-rw-r--r-- ./usr/share/quintumble/$name.bmp")
+    expected+=("-rw-r--r-- ./usr/share/games/quintumble/$name.bmp")
 done
-expected+=("-rw-r--r-- ./usr/share/quintumble/rolldice.wav" "-rw-r--r-- ./usr/share/quintumble/dropdice.wav")
+expected+=("-rw-r--r-- ./usr/share/games/quintumble/rolldice.wav" "-rw-r--r-- ./usr/share/games/quintumble/dropdice.wav")
 dpkg-deb -c "$deb" >"$work/contents"
 awk '$1 !~ /^d/ {print $1, $6}' "$work/contents" | sort >"$work/files"
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
@@ -62,20 +85,27 @@ check "the package holds exactly the expected files: $(diff "$work/expected" "$w
 check "everything belongs to root" test -z "$(awk '$2 != "root/root"' "$work/contents")"
 check "folders are open to read" test -z "$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' "$work/contents")"
 
-# What the package unpacks to: a launcher for the packaged paths and a stripped program.
+# What the package unpacks to: the command answers for the packaged version
+# without starting anything, and both programs are stripped.
 dpkg-deb -x "$deb" "$work/tree"
-launcher="$work/tree/usr/bin/quintumble"
-check "the launcher looks for the faces in /usr/share/quintumble" \
-    grep -qx "assets='/usr/share/quintumble'" "$launcher"
-check "the launcher starts /usr/libexec/quintumble/quintumble" \
-    grep -qx "game='/usr/libexec/quintumble/quintumble'" "$launcher"
-check "the launcher is a POSIX shell script" test "$(head -n 1 "$launcher")" = "#!/bin/sh"
-check "the launcher parses" sh -n "$launcher"
-check "the program is stripped" \
-    grep -q ', stripped' <<<"$(file "$work/tree/usr/libexec/quintumble/quintumble")"
+launcher="$work/tree/usr/games/quintumble"
+program="$work/tree/usr/lib/games/quintumble/quintumble"
+check "the command's --version is the package's" \
+    test "$(env -i "$launcher" --version)" = "quintumble $(dpkg-deb -f "$deb" Version)"
+check "the command's --help names it" grep -q '^Usage: quintumble' <<<"$(env -i "$launcher" --help)"
+for binary in "$launcher" "$program"; do
+    check "${binary#"$work/tree"} is stripped" grep -q ', stripped' <<<"$(file "$binary")"
+done
+# One licence everywhere: the package's copyright file, the LICENSE file and the About notice.
+check "the copyright file gives the years and the MIT licence" \
+    grep -Eqx 'Copyright: 20[0-9]{2}(-20[0-9]{2})? the Quintumble developers' "$work/tree/usr/share/doc/quintumble/copyright"
+check "the source's licence is MIT" test "$(head -n 1 "$(dirname "$0")/../../LICENSE")" = "MIT License"
+check "the changelog is signed by the maintainer" \
+    grep -q "^ -- $maintainer  " <(zcat "$work/tree/usr/share/doc/quintumble/changelog.gz")
+check "the manual page has the game's name and section" \
+    grep -q '^\.TH QUINTUMBLE 6 ' <(zcat "$work/tree/usr/share/man/man6/quintumble.6.gz")
 # Every library the program links to comes from a package that it depends on.
-program="$work/tree/usr/libexec/quintumble/quintumble"
-needed=$(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}')
+needed=$(objdump -p "$program" "$launcher" | awk '$1 == "NEEDED" {print $2}' | sort -u)
 check "the program links to libraries" test -n "$needed"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for library in $needed; do
@@ -83,6 +113,6 @@ for library in $needed; do
     check "$library comes from a package ($owner) the package depends on" depends_on "$owner"
 done
 check "the faces are the build's" \
-    cmp -s "$work/tree/usr/share/quintumble/dice6.bmp" "$build/data/dice6.bmp"
+    cmp -s "$work/tree/usr/share/games/quintumble/dice6.bmp" "$build/data/dice6.bmp"
 
 finish
