@@ -21,6 +21,12 @@ namespace {
 
 struct Options : ProgramOptions {
     int runs = 15;
+    // The installed command and the installed game it starts, both run in
+    // the player's data folder that the command prepares.
+    std::string launcher;
+    std::string installedGame;
+    std::string dataFolder;
+    int launcherRuns = 40;
 };
 
 struct RunResult {
@@ -65,8 +71,15 @@ RunResult runOnce(XSession& session, const std::vector<std::string>& program,
 Options parse(int argc, char* argv[]) {
     Options options;
     static_cast<ProgramOptions&>(options) = parseProgramOptions(
-        argc, argv, {{"--runs", &options.runs}},
-        "bench_startup --game PATH --bare PATH --folder DIR [--runs N] [--log FILE]");
+        argc, argv, {{"--runs", &options.runs}, {"--launcher-runs", &options.launcherRuns}},
+        "bench_startup --game PATH --bare PATH --folder DIR [--runs N] [--log FILE] "
+        "[--launcher PATH --installed-game PATH --data-folder DIR [--launcher-runs N]]",
+        {{"--launcher", &options.launcher},
+         {"--installed-game", &options.installedGame},
+         {"--data-folder", &options.dataFolder}});
+    if (options.launcher.empty() != options.installedGame.empty() ||
+        options.launcher.empty() != options.dataFolder.empty())
+        throw BenchError("--launcher, --installed-game and --data-folder go together");
     return options;
 }
 
@@ -82,6 +95,48 @@ struct Contender {
         rssAtMap.push_back(run.atMap.rss);
     }
 };
+
+// Fork to MapNotify only, for the launcher's pair: no settling, so that many
+// runs fit in little time.
+double mappedOnce(XSession& session, const std::vector<std::string>& program,
+                  const Options& options) {
+    const auto [pid, start, mapped] = session.launch(program, options);
+    stopProgram(pid);
+    session.waitForUnmap(mapped.window, std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return millisecondsBetween(start, mapped.at);
+}
+
+// What the installed command adds to a start: the same installed game started
+// through it and directly, in the same data folder, in turns.
+void launcherRows(XSession& session, Options options) {
+    options.folder = options.dataFolder;
+    const std::vector<std::string> direct{options.installedGame};
+    const std::vector<std::string> launcher{options.launcher};
+    mappedOnce(session, launcher, options);
+    mappedOnce(session, direct, options);
+    std::vector<double> directRuns, launcherRuns;
+    for (int i = 0; i < options.launcherRuns; ++i) {
+        launcherRuns.push_back(mappedOnce(session, launcher, options));
+        directRuns.push_back(mappedOnce(session, direct, options));
+    }
+    note("launcher: %d runs of each in turn after one warm-up run each, the data folder already "
+         "stocked; fork to MapNotify",
+         options.launcherRuns);
+    const Summary directMapped = summarize(directRuns);
+    const Summary launcherMapped = summarize(launcherRuns);
+    printRow("start-up to window mapped: installed game started in its data folder", directMapped,
+             "ms");
+    printRow("start-up to window mapped: installed game through the quintumble command",
+             launcherMapped, "ms");
+    const double added = launcherMapped.median - directMapped.median;
+    constexpr double kGoal = 5.0;
+    std::printf("ROW\tlauncher: added to start-up (difference of the medians)\t%s ms\t-\t%zu\t<= "
+                "%s ms\t%sx\t%s\n",
+                formatNumber(added).c_str(), launcherMapped.count, formatNumber(kGoal).c_str(),
+                formatNumber(added / kGoal).c_str(), added <= kGoal ? "meets" : "MISSES");
+    std::fflush(stdout);
+}
 
 int run(int argc, char* argv[]) {
     const Options options = parse(argc, argv);
@@ -137,6 +192,8 @@ int run(int argc, char* argv[]) {
     printRow("game VmRSS at the map, MiB", summarize(game.rssAtMap), "MiB");
     printRow("bare Qt window VmRSS 1 s after the map, MiB", summarize(bare.rss), "MiB");
     printRow("bare window + menu bar VmRSS 1 s after the map, MiB", summarize(menu.rss), "MiB");
+    if (!options.launcher.empty())
+        launcherRows(session, options);
     return 0;
 }
 

@@ -47,12 +47,14 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const std::string& fold
 
 ProgramOptions parseProgramOptions(int argc, char* argv[],
                                    const std::map<std::string, int*>& counts,
-                                   const std::string& usage) {
+                                   const std::string& usage,
+                                   const std::map<std::string, std::string*>& texts) {
     ProgramOptions options;
-    const std::map<std::string, std::string*> paths = {{"--game", &options.game},
-                                                       {"--bare", &options.bare},
-                                                       {"--folder", &options.folder},
-                                                       {"--log", &options.log}};
+    std::map<std::string, std::string*> paths = {{"--game", &options.game},
+                                                 {"--bare", &options.bare},
+                                                 {"--folder", &options.folder},
+                                                 {"--log", &options.log}};
+    paths.insert(texts.begin(), texts.end());
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];

@@ -34,12 +34,13 @@ struct ProgramOptions {
     std::string log = "/dev/null";
 };
 
-// Reads --game, --bare, --folder and --log, and each option of `counts` into
-// its whole number (at least 1). Throws BenchError, with `usage` when one of
-// the first three is missing.
+// Reads --game, --bare, --folder and --log, each option of `counts` into its
+// whole number (at least 1) and each of `texts` into its string. Throws
+// BenchError, with `usage` when one of the first three is missing.
 ProgramOptions parseProgramOptions(int argc, char* argv[],
                                    const std::map<std::string, int*>& counts,
-                                   const std::string& usage);
+                                   const std::string& usage,
+                                   const std::map<std::string, std::string*>& texts = {});
 
 struct Rect {
     int x = 0;
