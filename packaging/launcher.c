@@ -265,7 +265,7 @@ static void readRecord(int dir, Copy copies[kAssetCount]) {
 static int createFresh(int dir, const char* base, char* name, size_t size) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         uint64_t tail = 0;
-        if (getrandom(&tail, sizeof tail, 0) != (ssize_t)sizeof tail)
+        if (getrandom(&tail, sizeof tail, GRND_NONBLOCK) != (ssize_t)sizeof tail)
             tail = (uint64_t)getpid() * 2654435761ULL + (uint64_t)attempt;
         snprintf(name, size, ".%s.%012" PRIx64, base, (uint64_t)(tail & 0xffffffffffffULL));
         const int fd =

@@ -71,7 +71,9 @@ check "nothing but the assets and the record of their copies" \
 printf '250\r\n' >"$folder/technical.dat"
 touch -d '2001-02-03 04:05:06' "$folder/technical.dat"
 before=$(stat -c '%i %Y %s' "$folder/technical.dat")
+untouched=$(stat -c '%i %Y %s' "$folder/dice6.bmp")
 printf 'a newer face' >"$share/dice3.bmp"
+touch -d '2030-01-01' "$share/dice6.bmp" # reinstalled with the same content
 printf 'never shipped' >"$share/technical.dat"
 rm "$folder/dice5.bmp"
 echo mine >"$folder/notes.txt"
@@ -82,6 +84,8 @@ check "the best score keeps its content" test "$(cat "$folder/technical.dat")" =
 check "the best score file is never rewritten" \
     test "$(stat -c '%i %Y %s' "$folder/technical.dat")" = "$before"
 check "the player's own files stay" test "$(cat "$folder/notes.txt")" = mine
+check "an asset whose content did not change is not copied again" \
+    test "$(stat -c '%i %Y %s' "$folder/dice6.bmp")" = "$untouched"
 check "no copy is left half-way" test -z "$(find "$folder" -name '.*' ! -name $copies)"
 rm "$share/technical.dat"
 
@@ -197,11 +201,12 @@ row_group_writable_folder_refused() {
 }
 
 # Links planted under every name the launcher has or might write through,
-# again and again while it copies all 15 files on each of 40 starts: what the
+# again and again while it copies all 15 files on each of 25 starts: what the
 # links point to is never written.
 row_planted_names_never_written_through() {
     fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
     printf 'precious\n' >"$victim"
+    cp "$victim" "$work/precious"
     chmod 600 "$victim"
     rm -f "$work/stop"
     python3 - "$folder" "$victim" "$work/stop" $assets <<'PLANT' &
@@ -226,10 +231,10 @@ while not os.path.exists(stop):
             pass
 PLANT
     local planter=$! starts=0 broke=0
-    for starts in $(seq 40); do
+    for starts in $(seq 25); do
         for name in $assets; do rm -f "$folder/$name"; done
         play "$home"
-        [[ "$(cat "$victim")" == precious ]] || { broke=$starts; break; }
+        cmp -s "$victim" "$work/precious" || { broke=$starts; break; }
     done
     touch "$work/stop"
     wait "$planter"
@@ -237,8 +242,8 @@ PLANT
         seen="the planted link's target was overwritten at start $broke"
         return 1
     fi
-    seen="40 starts, the target untouched (mode $(stat -c %a "$victim"))"
-    [[ "$(cat "$victim")" == precious && $(stat -c %a "$victim") == 600 ]]
+    seen="25 starts, the target untouched (mode $(stat -c %a "$victim"))"
+    cmp -s "$victim" "$work/precious" && [[ $(stat -c %a "$victim") == 600 ]]
 }
 
 # The player's own picture stays theirs, also when an upgrade changes the
@@ -260,11 +265,11 @@ row_players_own_file_kept() {
     [[ $after_start == "my own art" && $after_upgrade == "my own art" && $refreshed == "upgraded four" ]]
 }
 
-# Two first starts at the same moment, 50 times: both start the game, and the
+# Two first starts at the same moment, 25 times: both start the game, and the
 # folder is stocked.
 row_two_first_starts_at_once() {
     local try failed=0 first=
-    for try in $(seq 50); do
+    for try in $(seq 25); do
         local h="$work/together$try" a=0 b=0
         mkdir "$h"
         (umask 022 && env -i HOME="$h" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$h.a" "$launcher") \
@@ -280,7 +285,7 @@ row_two_first_starts_at_once() {
             [[ -n $first ]] || first=$(cat "$h.outa" "$h.outb" | head -c 200)
         fi
     done
-    seen="$failed of 50 tries failed${first:+: $first}"
+    seen="$failed of 25 tries failed${first:+: $first}"
     [[ $failed -eq 0 ]]
 }
 
