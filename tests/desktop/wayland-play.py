@@ -6,8 +6,7 @@ Run against a game on a Wayland compositor, where no tool can move a pointer:
 menus, buttons and die places are used by their AT-SPI actions. Checks that the
 game is a native Wayland client, that the board and every control stand at
 their designed places inside the window, and that a game of five rolls, 25
-drops and a figuring gives row scores that fit the dice and a total that is
-their sum. Prints one line per check and "total N" at the end.
+drops and a figuring scores each row by its dice and totals the rows. Prints one line per check and "total N" at the end.
 
 Usage: wayland-play.py PID
 """
@@ -80,17 +79,21 @@ def enabled(node):
 
 
 def act(node, opens_modal=False):
-    """Runs the node's first action. One that opens a modal box is answered
-    only when the box closes, so its reply is not waited for."""
+    """Clicks the node through its accessible action. One that opens a modal
+    box is answered only when the box closes, so its reply is not waited for."""
     action = node.queryAction()
-    if action.nActions == 0:
-        give_up(f"{node.getRoleName()} {node.name!r} has no accessible action")
+    names = [action.getName(i) for i in range(action.nActions)]
+    # The click is "Press"; moving the focus alone does not count.
+    usable = [i for i, name in enumerate(names) if name == "Press"] or \
+        [i for i, name in enumerate(names) if name != "SetFocus"]
+    if not usable:
+        give_up(f"{node.getRoleName()} {node.name!r} has no accessible action to click it ({names})")
     if not opens_modal:
-        action.doAction(0)
+        action.doAction(usable[0])
         return
     Atspi.set_timeout(700, -1)
     try:
-        action.doAction(0)
+        action.doAction(usable[0])
     except GLib.GError:
         pass  # no reply while the modal box runs its loop
     finally:
@@ -129,6 +132,17 @@ ROWS = [  # caption, its y, the x of each slot, the score label's y
 ]
 BONUS = {"Straight": 50, "Full House": 50, "5 of a Kind": 50, "4 of a Kind": 40,
          "3 of a Kind": 30, "Run": 30}
+# Whether a full row's dice make its pattern, slot by slot from the left.
+def ascending(d):
+    return all(b == a + 1 for a, b in zip(d, d[1:]))
+
+
+def same(d):
+    return len(set(d)) == 1
+
+
+MADE = {"Straight": ascending, "Full House": lambda d: same(d[:3]) and same(d[3:]),
+        "5 of a Kind": same, "4 of a Kind": same, "3 of a Kind": same, "Run": ascending}
 designed = {}  # (role, name) -> (x, y, width or None, height or None)
 for k, (x, y) in enumerate([(8, 8), (64, 8), (120, 8), (8, 64), (64, 64)], 1):
     designed[("image", f"Rolled die {k}")] = (x, y, 49, 49)
@@ -231,8 +245,8 @@ for caption, dice in rows.items():
         n for n in walk(board) if n.getRoleName() == "label"
         and n.name.startswith(f"{caption} score: "))
     scores[caption] = int(label.name.split(": ")[1])
-    check(scores[caption] in (0, sum(dice) + BONUS[caption]),
-          f"{caption} {dice} scores {scores[caption]}: nothing, or its dice plus {BONUS[caption]}")
+    expected = sum(dice) + BONUS[caption] if MADE[caption](dice) else 0
+    check(scores[caption] == expected, f"{caption} {dice} scores {scores[caption]} ({expected})")
 check(total == sum(scores.values()), f"the total {total} is the sum of the row scores")
 check(box is not None if total > 0 else box is None, "a new best is congratulated when the total beats 0")
 print(f"total {total}", flush=True)
