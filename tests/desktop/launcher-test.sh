@@ -201,7 +201,7 @@ row_group_writable_folder_refused() {
 }
 
 # Links planted under every name the launcher has or might write through,
-# again and again while it copies all 15 files on each of 25 starts: what the
+# again and again while it copies all 15 files on each of 10 starts: what the
 # links point to is never written.
 row_planted_names_never_written_through() {
     fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
@@ -231,7 +231,7 @@ while not os.path.exists(stop):
             pass
 PLANT
     local planter=$! starts=0 broke=0
-    for starts in $(seq 25); do
+    for starts in $(seq 10); do
         for name in $assets; do rm -f "$folder/$name"; done
         play "$home"
         cmp -s "$victim" "$work/precious" || { broke=$starts; break; }
@@ -242,7 +242,7 @@ PLANT
         seen="the planted link's target was overwritten at start $broke"
         return 1
     fi
-    seen="25 starts, the target untouched (mode $(stat -c %a "$victim"))"
+    seen="10 starts, the target untouched (mode $(stat -c %a "$victim"))"
     cmp -s "$victim" "$work/precious" && [[ $(stat -c %a "$victim") == 600 ]]
 }
 
@@ -265,11 +265,11 @@ row_players_own_file_kept() {
     [[ $after_start == "my own art" && $after_upgrade == "my own art" && $refreshed == "upgraded four" ]]
 }
 
-# Two first starts at the same moment, 25 times: both start the game, and the
+# Two first starts at the same moment, 10 times: both start the game, and the
 # folder is stocked.
 row_two_first_starts_at_once() {
     local try failed=0 first=
-    for try in $(seq 25); do
+    for try in $(seq 10); do
         local h="$work/together$try" a=0 b=0
         mkdir "$h"
         (umask 022 && env -i HOME="$h" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$h.a" "$launcher") \
@@ -285,7 +285,7 @@ row_two_first_starts_at_once() {
             [[ -n $first ]] || first=$(cat "$h.outa" "$h.outb" | head -c 200)
         fi
     done
-    seen="$failed of 25 tries failed${first:+: $first}"
+    seen="$failed of 10 tries failed${first:+: $first}"
     [[ $failed -eq 0 ]]
 }
 

@@ -906,7 +906,8 @@ class EndToEndTest : public QObject {
                    QStringLiteral("High Score is not at 466,298 in 146x106"));
 
             // The number as a label draws it: navy, 24 pixels high in the sans-serif face,
-            // from the top-left corner of its opaque 49 x 29 box.
+            // from the top-left corner of its opaque 49 x 29 box, on the light face it
+            // keeps under any desktop colours.
             const QRect score(48, 40, 49, 29);
             QImage shown, expected;
             const bool same = waitUntil(
@@ -914,7 +915,7 @@ class EndToEndTest : public QObject {
                     const QImage screen = screenshot();
                     shown = screen.copy(score.translated(dialog.geometry.topLeft()));
                     expected = labelLike(QStringLiteral("123"), score.size(), 24, QColor(0, 0, 128),
-                                         screen.pixel(dialog.geometry.topLeft() + QPoint(2, 2)));
+                                         qRgb(240, 240, 240));
                     return difference(shown, expected) == 0.0;
                 },
                 3000, 100);
