@@ -82,7 +82,7 @@ exit 0
 SESSION
 if [[ -n "${ASAN_OPTIONS:-}${LSAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$here/../e2e/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$here/wayland-lsan.supp"
 fi
 faketime_library=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/faketime/libfaketime.so.1
 if ! check "libfaketime is installed" test -f "$faketime_library"; then
@@ -95,7 +95,7 @@ echo "The game played through its accessibility on weston:"
 sed 's/^/    /' "$work/play.log" 2>/dev/null || true
 check "the player played a whole game: $(tail -n 5 "$work/game.log" 2>/dev/null)" \
     test "$(cat "$work/play.status" 2>/dev/null)" = 0
-check "the game ended with status 0: $(tail -n 5 "$work/game.log" 2>/dev/null)" \
+check "the game ended with status 0: $(tail -n 40 "$work/game.log" 2>/dev/null)" \
     test "$(cat "$work/game.status" 2>/dev/null)" = 0
 total=$(sed -n 's/^total //p' "$work/play.log" 2>/dev/null)
 folder="$home/.local/share/quintumble"
