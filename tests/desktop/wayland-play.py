@@ -63,9 +63,15 @@ def application():
 APP = wait_for(application, "the game shows up on the accessibility bus", 30)
 
 
+# A die place is a button to a screen reader (it can be pressed) or, in a
+# game without keyboard play, an image.
+PLACE = ("push button", "image")
+
+
 def find(role, name, root=None):
+    roles = role if isinstance(role, tuple) else (role,)
     for node in walk(root or APP):
-        if node.getRoleName() == role and node.name == name:
+        if node.getRoleName() in roles and node.name == name:
             return node
     return None
 
@@ -145,14 +151,14 @@ MADE = {"Straight": ascending, "Full House": lambda d: same(d[:3]) and same(d[3:
         "5 of a Kind": same, "4 of a Kind": same, "3 of a Kind": same, "Run": ascending}
 designed = {}  # (role, name) -> (x, y, width or None, height or None)
 for k, (x, y) in enumerate([(8, 8), (64, 8), (120, 8), (8, 64), (64, 64)], 1):
-    designed[("image", f"Rolled die {k}")] = (x, y, 49, 49)
+    designed[(PLACE, f"Rolled die {k}")] = (x, y, 49, 49)
 for k, x in enumerate([8, 64, 120], 1):
-    designed[("image", f"Use At End, place {k}")] = (x, 216, 49, 49)
+    designed[(PLACE, f"Use At End, place {k}")] = (x, 216, 49, 49)
 for caption, y, xs, score_y in ROWS:
     designed[("label", caption)] = (200, y, None, None)
     designed[("label", f"{caption} score")] = (200, score_y, 52, 16)
     for k, x in enumerate(xs, 1):
-        designed[("image", f"{caption}, slot {k}")] = (x, y, 49, 49)
+        designed[(PLACE, f"{caption}, slot {k}")] = (x, y, 49, 49)
 designed[("label", "Use At End")] = (40, 184, None, None)
 designed[("push button", "Roll Dice")] = (8, 120, 161, 25)
 designed[("push button", "Figure Total Score")] = (8, 352, 161, 25)
@@ -177,7 +183,7 @@ wait_for(lambda: enabled(roll), "New Game enables Roll Dice")
 
 
 def face(node):
-    return node.description  # the die's value in words: "4", "4, in hand", "empty"
+    return node.description  # the die in words: "4", "4, in hand", "empty"
 
 
 def target_for(value, rows):
@@ -195,7 +201,7 @@ def target_for(value, rows):
 
 ROWS_SLOTS = [(caption, xs) for caption, _, xs, _ in ROWS]
 rows = {caption: [] for caption, _, _, _ in ROWS}
-places = {name: find("image", name, board) for (role, name) in designed if role == "image"}
+places = {name: find(PLACE, name, board) for (role, name) in designed if role == PLACE}
 for turn in range(1, 6):
     act(roll)
     rolled = [places[f"Rolled die {k}"] for k in range(1, 6)]
