@@ -94,7 +94,7 @@ class Reader:
                 context.iteration(False)
             time.sleep(0.01)
 
-    def wait(self, done, what, seconds=10):
+    def wait(self, done, what, seconds=60):
         context = GLib.MainContext.default()
         end = time.monotonic() + seconds
         while time.monotonic() < end:

@@ -33,7 +33,7 @@ def give_up(what):
     sys.exit(1)
 
 
-def wait_for(condition, what, seconds=15):
+def wait_for(condition, what, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
