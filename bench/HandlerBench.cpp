@@ -11,6 +11,7 @@
 // against the same with the game's 49 x 49 faces: its time, and how much the
 // process grows by keeping them (--face-games N New Games of each, 200).
 
+#include "AssetNames.h"
 #include "DieImage.h"
 #include "FixedClock.h"
 #include "MainDice.h"
@@ -169,15 +170,18 @@ long long statusKb(const char* field) {
     return -1;
 }
 
-const char* const kFaces[] = {"dice1.bmp",      "dice2.bmp",    "dice3.bmp",    "dice4.bmp",
-                              "dice5.bmp",      "dice6.bmp",    "dice1sel.bmp", "dice2sel.bmp",
-                              "dice3sel.bmp",   "dice4sel.bmp", "dice5sel.bmp", "dice6sel.bmp",
-                              "emptysquare.bmp"};
+// The thirteen face files.
+std::vector<const char*> faceNames() {
+    std::vector<const char*> names(assets::kPlainFaces.begin(), assets::kPlainFaces.end());
+    names.insert(names.end(), assets::kSelectedFaces.begin(), assets::kSelectedFaces.end());
+    names.push_back(assets::kEmptyFace);
+    return names;
+}
 
 // Every face of `from` as a 24-bit bitmap of side x side pixels in `to`: the face
 // repeated, so that its top-left 49 x 49 pixels are the face itself.
 void writeLargeFaces(const QDir& from, const QDir& to, int side) {
-    for (const char* name : kFaces) {
+    for (const char* name : faceNames()) {
         const QImage face = readPictureFile(from.filePath(QString::fromLatin1(name)));
         QImage large(side, side, QImage::Format_RGB32);
         QPainter painter(&large);

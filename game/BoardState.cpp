@@ -83,10 +83,10 @@ std::string controlName(Place place) {
 }
 
 std::string plainFace(std::int32_t value) {
-    return "dice" + std::to_string(value) + ".bmp";
+    return assets::kPlainFaces.at(static_cast<std::size_t>(value - 1));
 }
 std::string selectedFace(std::int32_t value) {
-    return "dice" + std::to_string(value) + "sel.bmp";
+    return assets::kSelectedFaces.at(static_cast<std::size_t>(value - 1));
 }
 
 } // namespace quintumble

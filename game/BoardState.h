@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "AssetNames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -122,8 +124,8 @@ std::string controlName(Place place);
 // How a die is drawn: as it lies, or picked up into the hand.
 enum class FaceStyle { Plain, Selected };
 
-// Names of the face files read from the working directory.
-inline const std::string kEmptyFace = "emptysquare.bmp";
+// Names of the face files read from the working directory; value is 1 to 6.
+inline const std::string kEmptyFace = assets::kEmptyFace;
 std::string plainFace(std::int32_t value);
 std::string selectedFace(std::int32_t value);
 

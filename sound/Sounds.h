@@ -5,6 +5,7 @@
 // knows about Qt or the rules: the main window owns one Sounds and forwards the rules' requests
 // to it.
 
+#include "AssetNames.h"
 #include "WaveFile.h"
 
 #include <cstdint>
@@ -50,7 +51,8 @@ class SoundPlayer {
 
 class Sounds {
   public:
-    explicit Sounds(std::string rollFile = "rolldice.wav", std::string dropFile = "dropdice.wav");
+    explicit Sounds(std::string rollFile = assets::kRollSound,
+                    std::string dropFile = assets::kDropSound);
     // Closes both sounds; the audio device closes with the last open sound.
     ~Sounds();
     Sounds(const Sounds&) = delete;

@@ -2,6 +2,7 @@
 // quintumble_make_assets OUTDIR: writes the die face bitmaps and the two
 // sounds the game reads from its working directory. Same bytes on every run.
 #include "Bitmap.h"
+#include "BoardState.h"
 #include "DiceSounds.h"
 #include "DieFaces.h"
 #include "Wave.h"
@@ -50,15 +51,14 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (int pips = 1; pips <= 6; ++pips) {
-        const std::string stem = "dice" + std::to_string(pips);
-        ok = writeFile(outDir / (stem + ".bmp"), encodeBmp(drawDieFace(pips, FaceStyle::Plain))) &&
+        ok = writeFile(outDir / plainFace(pips), encodeBmp(drawDieFace(pips, FaceStyle::Plain))) &&
              ok;
-        ok = writeFile(outDir / (stem + "sel.bmp"),
+        ok = writeFile(outDir / selectedFace(pips),
                        encodeBmp(drawDieFace(pips, FaceStyle::Selected))) &&
              ok;
     }
-    ok = writeFile(outDir / "emptysquare.bmp", encodeBmp(drawEmptyPlace())) && ok;
-    ok = writeFile(outDir / "rolldice.wav", encodeWave(synthesiseRoll(), kPeakDbfs)) && ok;
-    ok = writeFile(outDir / "dropdice.wav", encodeWave(synthesiseDrop(), kPeakDbfs)) && ok;
+    ok = writeFile(outDir / assets::kEmptyFace, encodeBmp(drawEmptyPlace())) && ok;
+    ok = writeFile(outDir / assets::kRollSound, encodeWave(synthesiseRoll(), kPeakDbfs)) && ok;
+    ok = writeFile(outDir / assets::kDropSound, encodeWave(synthesiseDrop(), kPeakDbfs)) && ok;
     return ok ? 0 : 1;
 }
