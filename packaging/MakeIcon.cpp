@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the application icon into a hicolor theme folder: PNG files at the
-// usual sizes, each drawn at its own resolution, and an SVG of the same shape.
+// sizes the build asks for, each drawn at its own resolution, and an SVG of the
+// same shape.
 #include "Pictures.h"
 
 #include <QDir>
@@ -51,14 +52,20 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s THEME-FOLDER ICON-NAME\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s THEME-FOLDER ICON-NAME SIZE...\n", argv[0]);
         return 2;
     }
     const QDir theme(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
 
-    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+    for (int arg = 3; arg < argc; ++arg) {
+        bool number = false;
+        const int size = QString::fromLocal8Bit(argv[arg]).toInt(&number);
+        if (!number || size < 1) {
+            std::fprintf(stderr, "not a size: %s\n", argv[arg]);
+            return 2;
+        }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString path = theme.filePath(folder + QLatin1Char('/') + name + ".png");
         if (!theme.mkpath(folder) || !quintumble::mainIconImage(size).save(path, "PNG")) {
