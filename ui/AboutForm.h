@@ -3,12 +3,7 @@
 
 #include "FixedDialog.h"
 
-#include <QImage>
-
 namespace quintumble {
-
-// The die face with six pips that the About dialog shows: 49 x 49, shades of grey only.
-QImage aboutDiePicture(int scale = 1);
 
 // Help > About: the die picture and the authorship notice.
 class TAboutForm : public FixedDialog {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FixedDialog.h"
 
+#include "Look.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -38,9 +40,7 @@ FixedDialog::FixedDialog(const QString& caption, QSize clientSize,
     setFixedSize(clientSize);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(pixelFont(kSansSerif, 11));
 }
 
 QRect FixedDialog::screenRect() const {

@@ -2,36 +2,27 @@
 #include "HighScoreForm.h"
 
 #include "BitBtn.h"
+#include "Look.h"
 
 namespace quintumble {
-
-namespace {
-
-QFont dialogFont(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-} // namespace
 
 TfrmHighScore::TfrmHighScore(QWidget* parent)
     : FixedDialog(QStringLiteral("High Score"), QSize(146, 106), QPoint(466, 298), parent) {
     auto* heading = makeDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("High Score"),
                                     QRect(24, 8, 95, 24));
-    heading->setFont(dialogFont(19));
+    heading->setFont(pixelFont(kSansSerif, 19));
     // The heading's box follows its text.
     heading->adjustSize();
 
     // A fixed box three digits wide; anything wider is cut off at its right edge.
     lblScore = makeDialogLabel(this, QStringLiteral("lblScore"), QString(), QRect(48, 40, 49, 29));
-    lblScore->setFont(dialogFont(24));
+    lblScore->setFont(pixelFont(kSansSerif, 24));
     lblScore->setWordWrap(false);
     // Navy digits are readable only on the light face they were drawn for, so
     // the box keeps that face under any desktop colour scheme; the rest of
     // the dialog follows the desktop.
     QPalette navy = lblScore->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, kNavy);
     navy.setColor(lblScore->backgroundRole(), QColor(240, 240, 240));
     lblScore->setPalette(navy);
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,35 @@ QRgb emptySlotColour(int x, int y) {
     return qRgb(0, 0, 0);
 }
 
+// The About die's pips: 10 x 10 boxes by their top-left corners; the lowest
+// right one sits a pixel lower than its neighbour on the left.
+constexpr int kAboutPipSize = 10;
+constexpr std::array<QPoint, 6> kAboutPips = {
+    {{7, 4}, {7, 19}, {7, 33}, {32, 4}, {32, 19}, {32, 34}}};
+
+QRgb grey(int level) {
+    return qRgb(level, level, level);
+}
+
+// A soft-edged black disc filling the pip box at `corner`: each device pixel is
+// darkened by the share of it that the disc covers, so the edge stays smooth at any scale.
+void drawAboutPip(QImage& image, QPoint corner, int scale) {
+    const double radius = kAboutPipSize / 2.0;
+    const auto inDisc = [radius](QPointF p) {
+        const double dx = p.x() - radius;
+        const double dy = p.y() - radius;
+        return dx * dx + dy * dy <= radius * radius;
+    };
+    const int size = kAboutPipSize * scale;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double covered = coverage(x, y, scale, 8, 8, inDisc);
+            const int level = static_cast<int>(std::lround(255.0 * (1.0 - covered)));
+            image.setPixel(corner.x() * scale + x, corner.y() * scale + y, grey(level));
+        }
+    }
+}
+
 } // namespace
 
 int pictureScale(qreal devicePixelRatio) {
@@ -154,6 +184,28 @@ QImage checkMarkPicture(int scale) {
             };
             line[x] = qRgb(blend(0), blend(0), blend(127));
         }
+    }
+    return image;
+}
+
+QImage aboutDiePicture(int scale) {
+    QImage image(kPlaceSize * scale, kPlaceSize * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
+    // The bevel is a set of nested rectangles, each one pixel in from the last on every
+    // side but the top and right, where the outermost dark band is missing.
+    image.fill(grey(64));
+    const std::array<int, 4> bands = {111, 159, 207, 255};
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const QRect ring(QPoint(1 + i, i) * scale,
+                         (QPoint(48 - i, 47 - i) + QPoint(1, 1)) * scale - QPoint(1, 1));
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                image.setPixel(x, y, grey(bands[i]));
+            }
+        }
+    }
+    for (const QPoint& pip : kAboutPips) {
+        drawAboutPip(image, pip, scale);
     }
     return image;
 }

@@ -20,6 +20,10 @@ QImage emptySlotPicture(int scale = 1);
 // 49 x 49: a thick white check mark on navy, shown beside a scored row.
 QImage checkMarkPicture(int scale = 1);
 
+// 49 x 49: the die face with six pips that the About dialog shows, shades of
+// grey only.
+QImage aboutDiePicture(int scale = 1);
+
 // The whole number of device pixels per window pixel at which to draw a
 // picture for a screen of the given device pixel ratio.
 int pictureScale(qreal devicePixelRatio);

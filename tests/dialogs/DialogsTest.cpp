@@ -6,6 +6,7 @@
 #include "FixedDialog.h"
 #include "HighScoreForm.h"
 #include "Modal.h"
+#include "Pictures.h"
 #include "frmPlay.h"
 
 #include <QApplication>
