@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -250,12 +251,118 @@ void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
     }
 }
 
+std::string WriteResult::reason() const {
+    const auto because = [this](const std::string& what) {
+        return error != 0 ? what + ": " + std::strerror(error) : what;
+    };
+    switch (outcome) {
+    case Outcome::Written:
+        return "written";
+    case Outcome::HigherBestKept:
+        return "the file already holds " + std::to_string(stored) + ", a best as high or higher";
+    case Outcome::LockBusy:
+        return "another writer held the folder's lock for longer than any write takes";
+    case Outcome::Link:
+        return "the file is a symbolic link, which is read through but never written";
+    case Outcome::NotWritable:
+        return because("the file cannot be opened for writing");
+    case Outcome::NotRegularFile:
+        return "the file is not a regular file";
+    case Outcome::FolderNotWritable:
+        return because("no new file can be made in the folder");
+    case Outcome::FailedPartWay:
+        return because("the new file could not be written, synced or renamed");
+    case Outcome::Failed:
+        return "an unexpected error";
+    }
+    return "an unknown outcome";
+}
+
+namespace {
+
+using Outcome = WriteResult::Outcome;
+
+// The same question the game has always asked: may this file be opened for
+// writing? Asking it with a real open gives the kernel's own answer
+// (permissions, ACLs, read-only mounts, root). No O_TRUNC: the content is only
+// replaced once the new one is safely on disk. O_NOFOLLOW turns away a link,
+// O_NONBLOCK keeps a fifo from stalling the game. Fills `old` when the file
+// exists; returns why the write must be skipped, or nothing.
+std::optional<WriteResult> judgeExisting(const std::string& path, std::optional<struct stat>& old) {
+    FileDescriptor probe(
+        ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!probe.valid()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        if (errno == ELOOP) {
+            return WriteResult{Outcome::Link};
+        }
+        // A folder, or a fifo or device that nothing reads from.
+        if (errno == EISDIR || errno == ENXIO) {
+            return WriteResult{Outcome::NotRegularFile};
+        }
+        return WriteResult{Outcome::NotWritable, errno};
+    }
+    struct stat info {};
+    if (::fstat(probe.get(), &info) != 0) {
+        return WriteResult{Outcome::NotWritable, errno};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return WriteResult{Outcome::NotRegularFile};
+    }
+    old = info;
+    return std::nullopt;
+}
+
+// Makes the new file under a fresh name beside path (`temporary`), retrying a
+// name that is taken. Returns no descriptor when the folder cannot be written.
+FileDescriptor createNewFile(const std::string& path, unsigned& attempt, std::string& temporary) {
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = temporaryName(path, attempt++);
+        // 0666 lets the kernel apply the umask (or the folder's default ACL)
+        // exactly as it would for the file itself.
+        FileDescriptor fd(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.valid() || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return FileDescriptor();
+}
+
+} // namespace
+
+// Another player's file stays theirs when we are allowed to say so, then the
+// total goes in and is synced to the disk. The descriptor stays open.
+bool HighScoreFile::fillNewFile(int fd, const struct stat* old, std::int32_t total) {
+    if (old != nullptr) {
+        // The owner is set before the mode because a change of owner clears the
+        // set-id bits.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            // Only root may give a file away; otherwise the new file stays ours.
+        }
+        if (::fchmod(fd, old->st_mode & 07777) != 0) {
+            return false;
+        }
+    }
+    out_.clear();
+    outBuffer_.attach(fd);
+    out_ << total;
+    out_.flush();
+    const bool ok = !out_.fail();
+    outBuffer_.detach();
+    out_.clear();
+    return ok && ::fsync(fd) == 0;
+}
+
 // A symbolic link named like the file is read through like any file, but it is
 // never written: replacing it would turn the link into a plain file behind the
 // back of whoever made it, and writing through it would let a link send the
 // game's writes to any file the player may change. Such a write is skipped
 // just like one to a read-only file, and the link and its target stay as they are.
-void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
+WriteResult HighScoreFile::WriteHighScoreFile(std::int32_t total) {
     // Once created, the new file is removed on every way out but a successful rename.
     std::string temporary;
     bool created = false;
@@ -265,79 +372,35 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
         FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const FolderLock lock = folder.valid() ? lockFolder(folder.get()) : FolderLock::Unavailable;
         if (lock == FolderLock::Busy) {
-            return;
+            return {Outcome::LockBusy};
         }
         if (lock == FolderLock::Held) {
             clearLeftovers(folder.get(), baseNameOf(path_));
         }
 
-        // The same question the game has always asked: may this file be opened
-        // for writing? Asking it with a real open gives the kernel's own answer
-        // (permissions, ACLs, read-only mounts, root). No O_TRUNC: the content is
-        // only replaced once the new one is safely on disk. O_NOFOLLOW turns
-        // away a link, O_NONBLOCK keeps a fifo from stalling the game.
-        bool existing = false;
-        struct stat old {};
-        {
-            FileDescriptor probe(
-                ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-            if (probe.valid()) {
-                if (::fstat(probe.get(), &old) != 0 || !S_ISREG(old.st_mode)) {
-                    return;
-                }
-                existing = true;
-            } else if (errno != ENOENT) {
-                return;
-            }
+        std::optional<struct stat> old;
+        if (const auto skipped = judgeExisting(path_, old)) {
+            return *skipped;
         }
         // Another window may have stored a higher best since this one read the file.
-        if (existing) {
+        if (old) {
             if (const auto stored = readStored(); stored && *stored >= total) {
-                return;
+                return {Outcome::HigherBestKept, 0, *stored};
             }
         }
 
-        FileDescriptor fd;
-        for (int tries = 0; tries < 100 && !fd.valid(); ++tries) {
-            temporary = temporaryName(path_, attempt_++);
-            // 0666 lets the kernel apply the umask (or the folder's default ACL)
-            // exactly as it would for the file itself.
-            fd = FileDescriptor(::open(temporary.c_str(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-            if (!fd.valid() && errno != EEXIST) {
-                return; // the folder cannot be written: nothing was created
-            }
-        }
+        FileDescriptor fd = createNewFile(path_, attempt_, temporary);
         if (!fd.valid()) {
-            return;
+            return {Outcome::FolderNotWritable, errno}; // nothing was created
         }
         created = true;
-
-        bool ok = true;
-        if (existing) {
-            // Another player's file stays theirs when we are allowed to say so;
-            // the owner is set before the mode because a change of owner clears
-            // the set-id bits.
-            if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-                // Only root may give a file away; otherwise the new file stays ours.
-            }
-            ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
-        }
-        if (ok) {
-            out_.clear();
-            outBuffer_.attach(fd.get());
-            out_ << total;
-            out_.flush();
-            ok = !out_.fail();
-            outBuffer_.detach();
-            out_.clear();
-        }
-        ok = ok && ::fsync(fd.get()) == 0;
+        bool ok = fillNewFile(fd.get(), old ? &*old : nullptr, total);
         ok = fd.closeChecked() && ok;
         ok = ok && ::rename(temporary.c_str(), path_.c_str()) == 0;
         if (!ok) {
+            const int error = errno;
             ::unlink(temporary.c_str());
-            return;
+            return {Outcome::FailedPartWay, error};
         }
         created = false;
 
@@ -346,12 +409,14 @@ void HighScoreFile::WriteHighScoreFile(std::int32_t total) {
         if (folder.valid()) {
             ::fsync(folder.get());
         }
+        return {Outcome::Written};
     } catch (...) {
         outBuffer_.detach();
         out_.clear();
         if (created) {
             ::unlink(temporary.c_str());
         }
+        return {Outcome::Failed};
     }
 }
 

@@ -8,8 +8,31 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace quintumble {
+
+// What a write did. Anything but Written left the file as it was. The player is
+// never told; reason() says why, for a developer's log.
+struct WriteResult {
+    enum class Outcome {
+        Written,
+        HigherBestKept,    // the file already holds a best as high or higher
+        LockBusy,          // another writer held the folder's lock for too long
+        Link,              // the name is a symbolic link, which is never written
+        NotWritable,       // the file cannot be opened for writing
+        NotRegularFile,    // a folder, a device or a fifo under the name
+        FolderNotWritable, // the new file could not be made beside it
+        FailedPartWay,     // writing, syncing or renaming the new file failed
+        Failed,            // anything else (out of memory)
+    };
+    Outcome outcome = Outcome::Written;
+    int error = 0;           // the errno behind it, where there is one
+    std::int32_t stored = 0; // the best the file holds, for HigherBestKept
+
+    bool written() const { return outcome == Outcome::Written; }
+    std::string reason() const;
+};
 
 // The best total, kept between runs in a one-number text file. Failures are
 // silent by design: a read that finds nothing usable keeps the value it was
@@ -43,11 +66,14 @@ class HighScoreFile {
     // the .cpp), when the folder cannot be written, or when another writer holds
     // the lock for longer than any write takes. Under the lock the new files of
     // earlier writes that were killed part-way are cleared away (see the .cpp).
-    // Never throws.
-    void WriteHighScoreFile(std::int32_t total);
+    // Never throws; what it did is only for a developer's log.
+    WriteResult WriteHighScoreFile(std::int32_t total);
+
+    const std::string& path() const { return path_; }
 
   private:
     std::optional<std::int32_t> readStored();
+    bool fillNewFile(int fd, const struct stat* old, std::int32_t total);
 
     std::string path_;
     DescriptorBuffer inBuffer_;

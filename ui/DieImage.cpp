@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DieImage.h"
 
+#include "DeveloperLog.h"
+#include "FaceFile.h"
 #include "Pictures.h"
 
 #include <QAccessible>
@@ -127,7 +129,13 @@ void DieImage::setAccessibleValue(int pips, const QString& words) {
 }
 
 void DieImage::loadFromFile(const QString& fileName) {
-    QImage image = readPictureFile(fileName);
+    QImage image;
+    try {
+        image = readPictureFile(fileName);
+    } catch (const PictureError& error) {
+        qCDebug(logFaces).noquote() << objectName() << "keeps its picture:" << error.what();
+        throw;
+    }
     // Painted at the next pass of the event loop: when the handler ends, or when
     // an error box opens because a later step failed, so every face that
     // loaded is on screen before the player reads the error.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FaceFile.h"
 
+#include "DeveloperLog.h"
 #include "ReadableFile.h"
 
 #include <QFile>
@@ -495,8 +496,14 @@ QImage readPictureFile(const QString& fileName) {
     // QPixmap::load would answer from its cache for a file that no longer
     // opens, so the file is opened and decoded here every time.
     const ReadableFile file = ReadableFile::open(QFile::encodeName(fileName).toStdString());
-    if (!file.isOpen())
+    if (!file.isOpen()) {
+        // The player is told only that it cannot be opened; a developer hears why.
+        qCDebug(logFaces).noquote()
+            << fileName << "cannot be opened:"
+            << (file.error() != 0 ? QString::fromLocal8Bit(std::strerror(file.error()))
+                                  : QStringLiteral("it is not a regular file"));
         cannotOpen(fileName);
+    }
     if (file.size() == 0)
         notAPicture(fileName, emptyFile());
     std::vector<std::uint8_t> head(

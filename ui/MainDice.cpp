@@ -3,8 +3,10 @@
 
 #include "AboutForm.h"
 #include "BoardPanel.h"
+#include "DeveloperLog.h"
 #include "ErrorBox.h"
 #include "HighScoreForm.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "frmPlay.h"
 
@@ -16,34 +18,24 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <SDL.h>
+
 namespace quintumble {
 namespace {
-
-// The faces that stand in for the designed ones at the same pixel heights.
-const QString kSansSerif = QStringLiteral("DejaVu Sans");
-const QString kArial = QStringLiteral("Liberation Sans");
 
 // The prompt above "Figure Total Score" must fit three lines into its fixed
 // 155 x 41 box. No stand-in face does that at 11 pixels (each needs four lines
 // and cuts the last one off), so the prompt alone is set one pixel smaller in
 // the narrower of our two faces.
-const QString kPromptFace = QStringLiteral("Liberation Sans");
+const QString& kPromptFace = kArial;
 constexpr int kPromptPixels = 10;
 
-const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
 constexpr QPoint kWindowPlace(208, 133);
 constexpr QSize kOuterSize(698, 481);
 constexpr QRect kPanel(0, 8, 689, 425);
-
-QFont pixelFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
-}
 
 // Labels fill their box with the panel's navy and draw their text at its top left.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
@@ -151,11 +143,30 @@ TfrmMain::TfrmMain(HighScoreFile& scores, Clock& clock, QWidget* parent)
     move(kWindowPlace);
     resize(kOuterSize);
 
-    sounds_.OpenSounds();
+    openSounds();
     guarded([this] { game_.FormCreate(); });
 }
 
 TfrmMain::~TfrmMain() = default;
+
+// A sound that cannot be opened ends start-up with its reason in the error box;
+// the developer log adds which of SDL's audio drivers was asked for, and which
+// one plays the sounds once they are open.
+void TfrmMain::openSounds() {
+    try {
+        sounds_.OpenSounds();
+    } catch (const SoundError& error) {
+        const QString asked = qEnvironmentVariable("SDL_AUDIODRIVER");
+        qCDebug(logSound).noquote()
+            << "The sounds cannot be opened:" << error.what()
+            << (asked.isEmpty() ? QStringLiteral("(SDL chose the audio driver)")
+                                : QStringLiteral("(SDL_AUDIODRIVER=%1)").arg(asked));
+        throw;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    qCDebug(logSound).noquote() << "Both sounds are open on SDL's"
+                                << (driver != nullptr ? driver : "unknown") << "audio driver";
+}
 
 void TfrmMain::setDialogs(TAboutForm* about, TPlayForm* play, TfrmHighScore* highScore) {
     AboutForm = about;
@@ -350,8 +361,6 @@ void TfrmMain::btnFigureClick() {
 
 void TfrmMain::optionsSoundsClick() {
     game_.optionsSoundsClick();
-    // The menu toggles a checkable item by itself; the rules decide what it shows.
-    optionsSounds->setChecked(soundsChecked_);
 }
 
 // Ends the program the same way as the close box: the event loop ends, the
@@ -419,8 +428,14 @@ void TfrmMain::setFigurePromptVisible(bool visible) {
     lblFigure->setVisible(visible);
 }
 
+// The switch is kept once, in the rules' soundsOn; the menu item's check mark
+// shows it. Qt moves a checkable item's mark by itself before the handler runs,
+// so the mark as the player saw it is the switch, not what the item holds now;
+// the rules then set the mark, and the two agree again.
+bool TfrmMain::soundsChecked() const {
+    return game_.board().soundsOn == 1;
+}
 void TfrmMain::setSoundsChecked(bool checked) {
-    soundsChecked_ = checked;
     optionsSounds->setChecked(checked);
 }
 

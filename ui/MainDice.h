@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "HighScoreFile.h"
 #include "Sounds.h"
+#include "StoredScoreFile.h"
 
 #include <QMainWindow>
 
@@ -21,17 +22,6 @@ class BoardPanel;
 class TAboutForm;
 class TPlayForm;
 class TfrmHighScore;
-
-// The high score store as the rules see it.
-class StoredScoreFile final : public ScoreFile {
-  public:
-    explicit StoredScoreFile(HighScoreFile& file) : file_(file) {}
-    void ReadHighScoreFile(std::int32_t& highScore) override { file_.ReadHighScoreFile(highScore); }
-    void WriteHighScoreFile(std::int32_t total) override { file_.WriteHighScoreFile(total); }
-
-  private:
-    HighScoreFile& file_;
-};
 
 // The main window: the whole playing surface. It shows what the rules tell it
 // to and passes every click to them; it keeps no game state of its own.
@@ -68,7 +58,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void setRollEnabled(bool enabled) override;
     void setFigureEnabled(bool enabled) override;
     void setFigurePromptVisible(bool visible) override;
-    bool soundsChecked() const override { return soundsChecked_; }
+    bool soundsChecked() const override;
     void setSoundsChecked(bool checked) override;
     void showNewHighScore() override;
 
@@ -85,6 +75,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void guarded(const std::function<void()>& handler);
     void buildLayout();
     void buildMenu();
+    void openSounds();
 
     StoredScoreFile scoreFile_;
     Sounds sounds_;
@@ -101,7 +92,6 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     QPushButton* btnRoll = nullptr;
     QPushButton* btnFigure = nullptr;
     QAction* optionsSounds = nullptr;
-    bool soundsChecked_ = true;
     bool placed_ = false;
 
     TAboutForm* AboutForm = nullptr;
