@@ -98,16 +98,36 @@ class RecordedSounds : public SoundFolder {
     // ends the recording. The disk driver writes its file only while the device is open.
     Tracks record(const std::string& name, const std::function<void(Sounds&)>& requests) {
         const fs::path file = folder_ / name;
+        recording_ = file;
         ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         {
             Sounds sounds;
             sounds.OpenSounds();
             requests(sounds);
             // Longer than the roll sound, so whatever was last requested has played to its end.
-            std::this_thread::sleep_for(800ms);
+            awaitMixerBuffers(fixtures::kRollFrames / kMixerBufferFrames + 4);
         }
         return readRecording(file);
     }
+
+    // Waits until the device has written `buffers` more mixer buffers to the recording, so that
+    // what was asked before is in it however long a busy machine kept the audio thread waiting.
+    // The file grows through stdio, a buffer or so behind the mixer, which the count allows for.
+    void awaitMixerBuffers(int buffers) const {
+        constexpr std::uintmax_t kBufferBytes = kMixerBufferFrames * kMixerChannels * 2;
+        std::error_code error;
+        const std::uintmax_t start = fs::file_size(recording_, error);
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (fs::file_size(recording_, error) < start + buffers * kBufferBytes) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the recording did not grow by " << buffers << " buffers";
+                return;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    fs::path recording_;
 };
 
 TEST_F(RecordedSounds, RollRequestIsHeardWholeFromItsFirstSample) {
@@ -148,9 +168,10 @@ TEST_F(RecordedSounds, DropRequestsWhileItSoundsGiveOneContinuousDropSound) {
 }
 
 TEST_F(RecordedSounds, DropRequestAfterItsEndPlaysItAgainFromItsStart) {
-    const Tracks heard = record("again.raw", [](Sounds& sounds) {
+    const Tracks heard = record("again.raw", [this](Sounds& sounds) {
         sounds.PlayDropSound();
-        std::this_thread::sleep_for(400ms);
+        // The drop (about 7 buffers) has played out and silence follows.
+        awaitMixerBuffers(fixtures::kDropFrames / kMixerBufferFrames + 4);
         sounds.PlayDropSound();
     });
 
@@ -222,12 +243,13 @@ TEST_F(RecordedSounds, LoudSoundsTogetherAreClippedNotWrappedAround) {
 }
 
 TEST_F(RecordedSounds, HaltedSoundStopsAndTheNextRequestPlaysItFromItsStart) {
-    const Tracks heard = record("halted.raw", [](Sounds& sounds) {
+    const Tracks heard = record("halted.raw", [this](Sounds& sounds) {
         sounds.PlayRollSound();
-        std::this_thread::sleep_for(100ms);
+        // Part of the roll is heard (it lasts about 21 buffers) before it is halted...
+        awaitMixerBuffers(3);
         test::SoundsTestAccess::haltAllSounds();
-        // Silence between the two, so that they show as two runs.
-        std::this_thread::sleep_for(100ms);
+        // ...and silence after it, so that the two show as two runs.
+        awaitMixerBuffers(3);
         sounds.PlayRollSound();
     });
 
