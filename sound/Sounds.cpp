@@ -14,10 +14,6 @@ namespace {
 constexpr int kRollChannel = 0;
 constexpr int kDropChannel = 1;
 
-std::string orUnknown(const char* reason) {
-    return reason != nullptr && *reason != '\0' ? std::string(reason) : "Unknown error code";
-}
-
 // What one mixer channel is sounding. Like the channel of any mixer it belongs to whichever
 // player started it last, so a player that closes silences the channel only when the sound on
 // it is its own.
@@ -57,7 +53,9 @@ void AudioDevice::acquire() {
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            throw SoundError("Cannot open the sound device: " + orUnknown(SDL_GetError()));
+            throw SoundError(
+                QUINTUMBLE_TRANSLATE_NOOP("quintumble::Sounds", "Cannot open the sound device: %1"),
+                {reasonOrUnknown(SDL_GetError())});
         }
         channels_ = {};
         SDL_AudioSpec wanted{};
@@ -72,9 +70,11 @@ void AudioDevice::acquire() {
         SDL_ClearError();
         const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
         if (device == 0) {
-            std::string reason = orUnknown(SDL_GetError());
+            SoundError::Part reason = reasonOrUnknown(SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw SoundError("Cannot open the sound device: " + reason);
+            throw SoundError(
+                QUINTUMBLE_TRANSLATE_NOOP("quintumble::Sounds", "Cannot open the sound device: %1"),
+                {std::move(reason)});
         }
         device_ = device;
         // The device plays silence from now on until a sound is requested, so that a sound
@@ -168,7 +168,7 @@ void SoundPlayer::open() {
 
 void SoundPlayer::play() {
     if (!isOpen()) {
-        throw SoundError("No MCI device open");
+        throw SoundError(QUINTUMBLE_TRANSLATE_NOOP("quintumble::Sounds", "No MCI device open"));
     }
     const std::int16_t* samples = samples_.data();
     const std::size_t length = samples_.size();

@@ -13,9 +13,37 @@
 
 namespace quintumble {
 
+// Marks one of the library's messages for the translation tools, which look for this name;
+// the library itself has no Qt and leaves every message in English.
+#define QUINTUMBLE_TRANSLATE_NOOP(context, text) text
+
+// A sound that cannot be used. what() is the English message; a window shows it in the
+// player's language by translating message() and putting the parts back in its %1 and %2.
 class SoundError : public std::runtime_error {
-    using runtime_error::runtime_error;
+  public:
+    // One of the parts: a file name or a reason that the system gave is shown as it is; `ours`
+    // marks a text of this library that is translated too.
+    struct Part {
+        std::string text;
+        bool ours = false;
+    };
+
+    // `message` is English, names its parts %1 and %2, and lives as long as the program.
+    explicit SoundError(const char* message, std::vector<Part> parts = {});
+
+    const char* message() const { return message_; }
+    const std::vector<Part>& parts() const { return parts_; }
+
+  private:
+    const char* message_;
+    std::vector<Part> parts_;
 };
+
+// The context the messages of SoundError are translated in.
+inline constexpr const char* kSoundMessageContext = "quintumble::Sounds";
+
+// The reason the system or SDL gave, in its own words, or ours when it gave none.
+SoundError::Part reasonOrUnknown(const char* reason);
 
 // The mixer always runs at this format (signed 16-bit samples in the machine's byte order,
 // interleaved stereo), so what SDL's disk driver records can be read back sample by sample.
@@ -29,7 +57,7 @@ inline constexpr int kMixerBufferFrames = 1024;
 inline constexpr std::size_t kMaxSoundFileBytes = std::size_t{16} * 1024 * 1024;
 inline constexpr std::size_t kMaxDecodedBytes = std::size_t{128} * 1024 * 1024;
 
-// Each throws SoundError("<file>: <a plain description of the failure>").
+// Each throws a SoundError that reads "<file>: <a plain description of the failure>".
 
 // Reads the whole file, a regular file only, and checks its RIFF layout.
 std::vector<std::uint8_t> readWaveFile(const std::string& file);
