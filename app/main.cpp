@@ -2,6 +2,7 @@
 #include "AboutForm.h"
 #include "ErrorBox.h"
 #include "HighScoreForm.h"
+#include "Language.h"
 #include "MainDice.h"
 #include "frmPlay.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(kApplicationTitle);
     // The desktop finds the launcher entry, and with it the icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTUMBLE_APP_ID));
+    // Before any window is made, so that every text is made in the player's language. An
+    // English desktop loads nothing.
+    const std::unique_ptr<LanguageCatalogues> language = installPlayersLanguage();
 
     SystemClock clock;
     try {
@@ -32,7 +36,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     } catch (const std::exception& error) {
         // A start-up that failed is reported as a failure, not as success.
-        showErrorBox(nullptr, QString::fromStdString(error.what()));
+        showErrorBox(nullptr, playerMessage(error));
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 #include "AboutForm.h"
 
 #include "BitBtn.h"
+#include "Language.h"
 #include "Pictures.h"
 
 #include <QGroupBox>
@@ -11,7 +12,8 @@
 namespace quintumble {
 
 TAboutForm::TAboutForm(QWidget* parent)
-    : FixedDialog(QStringLiteral("About"), QSize(313, 126), std::nullopt, parent) {
+    //: The About dialog's caption.
+    : FixedDialog(tr("About"), QSize(313, 126), std::nullopt, parent) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(24, 24, 49, 49);
@@ -19,7 +21,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     // Drawn for the screen's density, so it stays crisp on a HiDPI screen.
     image->setPixmap(QPixmap::fromImage(aboutDiePicture(pictureScale(devicePixelRatioF()))));
 
-    auto* group = new QGroupBox(QStringLiteral("Copyright Info"), this);
+    //: The heading of the frame around the notice, 193 pixels wide.
+    auto* group = new QGroupBox(tr("Copyright Info"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(96, 0, 193, 89);
     group->setFocusPolicy(Qt::NoFocus);
@@ -28,11 +31,16 @@ TAboutForm::TAboutForm(QWidget* parent)
         group, QStringLiteral("Label1"),
         // Worded to fit the box in five lines. The permission it speaks of is the
         // licence in LICENSE, so the notice and the licence say the same.
-        QStringLiteral("Quintumble \u00A9 2026 the Quintumble developers. All rights "
-                       "reserved. Copy or use it and its graphics only as the MIT License "
-                       "permits."),
+        //: Five lines at most of 161 pixels each. "MIT License" is the licence's name.
+        tr("Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use "
+           "it and its graphics only as the MIT License permits."),
         QRect(16, 16, 161, 65));
     notice->setWordWrap(true);
+    QFont noticeFont = notice->font();
+    //: The notice's letter height in pixels: 11. Only where no good wording fits the notice's
+    //: five lines, 10 or 9 sets it smaller.
+    noticeFont.setPixelSize(letterHeight(tr("11", "letter height of the notice"), 11));
+    notice->setFont(noticeFont);
 
     new BitBtn(*this, QPoint(120, 96));
 }

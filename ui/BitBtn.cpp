@@ -51,7 +51,9 @@ QIcon okGlyph() {
     return QIcon(new CheckGlyphEngine);
 }
 
-BitBtn::BitBtn(QDialog& dialog, QPoint position) : QPushButton(QStringLiteral("OK"), &dialog) {
+//: The OK button of the three dialogs: 75 pixels wide, with a check mark left of the text.
+//: Use the word your language's message boxes use.
+BitBtn::BitBtn(QDialog& dialog, QPoint position) : QPushButton(tr("OK"), &dialog) {
     setObjectName(QStringLiteral("BitBtn1"));
     setGeometry(QRect(position, QSize(75, 25)));
     setIcon(okGlyph());

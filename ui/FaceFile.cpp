@@ -4,6 +4,7 @@
 #include "DeveloperLog.h"
 #include "ReadableFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -25,27 +26,38 @@ constexpr int kDecodeLimitMegabytes = static_cast<int>(kLargestFacePixels * 8 / 
 // headers and colour table of any bitmap.
 constexpr std::size_t kFirstRead = 16 * 1024;
 
-// Why a file is no picture, in the player's words.
+// Why a file is no picture, in the player's words and language; a reason that Qt or the
+// system gives stays in its own words.
 QString emptyFile() {
-    return QStringLiteral("the file is empty");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate("quintumble::FaceFile", "the file is empty");
 }
 QString partMissing() {
-    return QStringLiteral("part of the picture is missing");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate("quintumble::FaceFile", "part of the picture is missing");
 }
 QString damaged() {
-    return QStringLiteral("the picture's data is damaged");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate("quintumble::FaceFile", "the picture's data is damaged");
 }
 QString unreadable() {
-    return QStringLiteral("the file could not be read");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate("quintumble::FaceFile", "the file could not be read");
 }
 QString noPictureFormat() {
-    return QStringLiteral("the file is no picture in a format the game can read");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate("quintumble::FaceFile",
+                                       "the file is no picture in a format the game can read");
 }
 QString missingColours() {
-    return QStringLiteral("the picture uses colours that its colour table does not have");
+    //: Why a face file cannot be shown.
+    return QCoreApplication::translate(
+        "quintumble::FaceFile", "the picture uses colours that its colour table does not have");
 }
 QString tooLarge(qint64 width, qint64 height) {
-    return QStringLiteral(
+    //: Why a face file cannot be shown: its width and height, and the largest square's side.
+    return QCoreApplication::translate(
+               "quintumble::FaceFile",
                "the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels "
                "than %3 x %3")
         .arg(width)
@@ -53,21 +65,33 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(kLargestFaceSide);
 }
 QString impossibleSize(qint64 width, qint64 height) {
-    return QStringLiteral("the file gives the picture an impossible size of %1 x %2 pixels")
+    //: Why a face file cannot be shown: the width and height its header claims.
+    return QCoreApplication::translate(
+               "quintumble::FaceFile",
+               "the file gives the picture an impossible size of %1 x %2 pixels")
         .arg(width)
         .arg(height);
 }
 QString unknownBitmap(const QString& kind) {
-    return QStringLiteral("the game cannot read this kind of bitmap (%1)").arg(kind);
+    //: Why a face file cannot be shown: %1 says what kind of bitmap it is.
+    return QCoreApplication::translate("quintumble::FaceFile",
+                                       "the game cannot read this kind of bitmap (%1)")
+        .arg(kind);
 }
 
 [[noreturn]] void cannotOpen(const QString& fileName) {
-    throw PictureError(QStringLiteral("Cannot open file %1").arg(fileName).toStdString());
+    //: An error: the face file %1 cannot be opened. The game adds a full stop.
+    throw PictureError(QCoreApplication::translate("quintumble::FaceFile", "Cannot open file %1")
+                           .arg(fileName)
+                           .toStdString());
 }
 
 [[noreturn]] void notAPicture(const QString& fileName, const QString& reason) {
+    //: An error: the file %1 holds no picture the game can show, for the reason %2.
     throw PictureError(
-        QStringLiteral("File %1 is not a valid picture: %2").arg(fileName, reason).toStdString());
+        QCoreApplication::translate("quintumble::FaceFile", "File %1 is not a valid picture: %2")
+            .arg(fileName, reason)
+            .toStdString());
 }
 
 std::uint32_t littleEndian(const std::uint8_t* bytes, int count) {
@@ -147,7 +171,10 @@ class BitmapReader {
         const bool core = headerSize == 12;
         if (!core && headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56 &&
             headerSize != 64 && headerSize != 108 && headerSize != 124)
-            refuse(unknownBitmap(QStringLiteral("a header of %1 bytes").arg(headerSize)));
+            //: A kind of bitmap the game cannot read: its header's size.
+            refuse(unknownBitmap(
+                QCoreApplication::translate("quintumble::FaceFile", "a header of %1 bytes")
+                    .arg(headerSize)));
         if (head_.size() < 14 + headerSize)
             refuse(partMissing());
         qint64 height = 0;
@@ -206,9 +233,13 @@ class BitmapReader {
     void checkKind(std::uint32_t headerSize) const {
         const bool os2 = headerSize == 16 || headerSize == 64;
         if (compression_ == kJpeg && !os2)
-            refuse(unknownBitmap(QStringLiteral("compressed as a JPEG picture")));
+            //: A kind of bitmap the game cannot read.
+            refuse(unknownBitmap(QCoreApplication::translate("quintumble::FaceFile",
+                                                             "compressed as a JPEG picture")));
         if (compression_ == kPng)
-            refuse(unknownBitmap(QStringLiteral("compressed as a PNG picture")));
+            //: A kind of bitmap the game cannot read.
+            refuse(unknownBitmap(QCoreApplication::translate("quintumble::FaceFile",
+                                                             "compressed as a PNG picture")));
         const bool known =
             (compression_ == kPlain && (bits_ == 1 || bits_ == 2 || bits_ == 4 || bits_ == 8 ||
                                         bits_ == 16 || bits_ == 24 || bits_ == 32)) ||
@@ -216,8 +247,12 @@ class BitmapReader {
             (!os2 && (compression_ == kBitFields || compression_ == kAlphaBitFields) &&
              (bits_ == 16 || bits_ == 32));
         if (!known)
-            refuse(unknownBitmap(
-                QStringLiteral("%1 bits a pixel, compression %2").arg(bits_).arg(compression_)));
+            //: A kind of bitmap the game cannot read: its bits a pixel and its compression's
+            //: number.
+            refuse(unknownBitmap(QCoreApplication::translate("quintumble::FaceFile",
+                                                             "%1 bits a pixel, compression %2")
+                                     .arg(bits_)
+                                     .arg(compression_)));
     }
 
     QRgb fromTable(std::uint32_t index) const {

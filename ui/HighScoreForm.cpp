@@ -7,9 +7,11 @@
 namespace quintumble {
 
 TfrmHighScore::TfrmHighScore(QWidget* parent)
-    : FixedDialog(QStringLiteral("High Score"), QSize(146, 106), QPoint(466, 298), parent) {
-    auto* heading = makeDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("High Score"),
-                                    QRect(24, 8, 95, 24));
+    //: The best total so far: the caption of its dialog, 146 pixels wide, and the heading
+    //: above the number, in large letters.
+    : FixedDialog(tr("High Score"), QSize(146, 106), QPoint(466, 298), parent) {
+    auto* heading =
+        makeDialogLabel(this, QStringLiteral("Label1"), windowTitle(), QRect(24, 8, 95, 24));
     heading->setFont(pixelFont(kSansSerif, 19));
     // The heading's box follows its text.
     heading->adjustSize();

@@ -62,7 +62,6 @@ void setAutoSizeText(QLabel* label, const QString& text) {
 
 struct RowLayout {
     Group group;
-    const char* caption;
     const char* captionName;
     int captionY;
     const char* scoreName;
@@ -71,13 +70,45 @@ struct RowLayout {
 };
 
 const std::array<RowLayout, kRowCount> kRowLayout = {{
-    {Group::Straight, "Straight", "Label1", 8, "lblStraight", 32, {304, 368, 432, 496, 560}},
-    {Group::FullHouse, "Full House", "Label2", 80, "lblFull", 112, {304, 360, 416, 504, 560}},
-    {Group::FiveKind, "5 of a Kind", "Label3", 152, "lblFive", 184, {304, 368, 432, 496, 560}},
-    {Group::FourKind, "4 of a Kind", "Label4", 224, "lblFour", 256, {304, 368, 432, 496, 0}},
-    {Group::ThreeKind, "3 of a Kind", "Label5", 296, "lblThree", 328, {304, 368, 432, 0, 0}},
-    {Group::Run, "Run", "Label6", 368, "lblRun", 400, {304, 368, 432, 0, 0}},
+    {Group::Straight, "Label1", 8, "lblStraight", 32, {304, 368, 432, 496, 560}},
+    {Group::FullHouse, "Label2", 80, "lblFull", 112, {304, 360, 416, 504, 560}},
+    {Group::FiveKind, "Label3", 152, "lblFive", 184, {304, 368, 432, 496, 560}},
+    {Group::FourKind, "Label4", 224, "lblFour", 256, {304, 368, 432, 496, 0}},
+    {Group::ThreeKind, "Label5", 296, "lblThree", 328, {304, 368, 432, 0, 0}},
+    {Group::Run, "Label6", 368, "lblRun", 400, {304, 368, 432, 0, 0}},
 }};
+
+// The rows' names in scoring order, each shown left of its row's first slot: 104 pixels at most.
+constexpr std::array<const char*, kRowCount> kRowNames = {
+    //: A row of the board: five dice in a row, like 2 3 4 5 6.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Straight"),
+    //: A row of the board: three dice the same and two the same, like 3 3 3 5 5.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Full House"),
+    //: A row of the board: five dice the same.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "5 of a Kind"),
+    //: A row of the board: four dice the same.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "4 of a Kind"),
+    //: A row of the board: three dice the same.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "3 of a Kind"),
+    //: A row of the board: three dice in a row, like 4 5 6.
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Run"),
+};
+
+// A text marked here for translation, in the player's language.
+QString translated(const char* text) {
+    return TfrmMain::tr(text);
+}
+
+QString rowName(int row) {
+    return translated(kRowNames.at(static_cast<std::size_t>(row)));
+}
+
+// The pile's two headings, as the rules name them when they set one (setPileHeading).
+//: The heading of the three places for dice kept back until the fifth roll.
+const char* const kUseAtEnd = QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Use At End");
+//: The pile's heading from the fifth roll on, when its dice can be placed in the rows.
+[[maybe_unused]] const char* const kTimeToUse =
+    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Time To Use");
 
 constexpr std::array<QPoint, 5> kRollAt = {QPoint(8, 8), QPoint(64, 8), QPoint(120, 8),
                                            QPoint(8, 64), QPoint(64, 64)};
@@ -86,11 +117,18 @@ constexpr std::array<QPoint, 3> kEndAt = {QPoint(8, 216), QPoint(64, 216), QPoin
 // Screen readers name each place after its row or heading and its slot.
 QString placeAccessibleName(Place place) {
     if (place.group == Group::Roll)
-        return QStringLiteral("Rolled die %1").arg(place.index);
+        //: What a screen reader calls one of the five rolled dice.
+        return TfrmMain::tr("Rolled die %1").arg(place.index);
     if (place.group == Group::End)
-        return QStringLiteral("Use At End, place %1").arg(place.index);
-    const RowLayout& row = kRowLayout.at(static_cast<std::size_t>(rowNumber(place.group)));
-    return QStringLiteral("%1, slot %2").arg(QLatin1String(row.caption)).arg(place.index);
+        //: What a screen reader calls one of the pile's three places.
+        return TfrmMain::tr("Use At End, place %1").arg(place.index);
+    //: What a screen reader calls a slot of a row: the row's name and the slot's number.
+    return TfrmMain::tr("%1, slot %2").arg(rowName(rowNumber(place.group))).arg(place.index);
+}
+
+QString emptyPlaceValue() {
+    //: What a screen reader says of a place without a die.
+    return TfrmMain::tr("empty");
 }
 
 // What a face file shows: its pips, and in words "4", "4, in hand" for a
@@ -105,23 +143,28 @@ FaceMeaning faceMeaning(const std::string& file) {
         if (file == plainFace(value))
             return {value, QString::number(value)};
         if (file == selectedFace(value))
-            return {value, QStringLiteral("%1, in hand").arg(value)};
+            //: What a screen reader says of a die the player has picked up.
+            return {value, TfrmMain::tr("%1, in hand").arg(value)};
     }
-    return {0, file == kEmptyFace ? QStringLiteral("empty") : QString::fromStdString(file)};
+    return {0, file == kEmptyFace ? emptyPlaceValue() : QString::fromStdString(file)};
 }
 
 // A score label is empty until figuring; its accessible name says which score
 // it is, and what it reads once it has a number.
 QString scoreAccessibleName(const QString& what, const QString& text) {
-    return text.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, text);
+    //: What a screen reader says of a score: which score it is, and the number.
+    return text.isEmpty() ? what : TfrmMain::tr("%1: %2").arg(what, text);
 }
 
 QString rowScoreName(int row) {
-    return QStringLiteral("%1 score")
-        .arg(QLatin1String(kRowLayout.at(static_cast<std::size_t>(row)).caption));
+    //: What a screen reader calls a row's score: the row's name.
+    return TfrmMain::tr("%1 score").arg(rowName(row));
 }
 
-const QString kTotalName = QStringLiteral("Total score");
+QString totalName() {
+    //: What a screen reader calls the game's total.
+    return TfrmMain::tr("Total score");
+}
 
 // Places are kept in one array: the rolled dice, the rows in order, then the pile.
 int placeNumber(Place place) {
@@ -185,24 +228,28 @@ void TfrmMain::buildMenu() {
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    // The letter after "&" is the item's access key: each menu's keys, and the three of the
+    // menu bar, must differ from one another.
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File"));
-    addItem(file, "fileNewGame", QStringLiteral("&New Game"), &TfrmMain::fileNewGameClick);
-    addItem(file, "fileHighScore", QStringLiteral("Hi&gh Score"), &TfrmMain::fileHighScoreClick);
+    addItem(file, "fileNewGame", tr("&New Game"), &TfrmMain::fileNewGameClick);
+    //: Opens the dialog that shows the best total so far.
+    addItem(file, "fileHighScore", tr("Hi&gh Score"), &TfrmMain::fileHighScoreClick);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(file, "fileExit", QStringLiteral("E&xit"), &TfrmMain::fileExitClick);
+    addItem(file, "fileExit", tr("E&xit"), &TfrmMain::fileExitClick);
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("Options"));
-    optionsSounds =
-        addItem(options, "optionsSounds", QStringLiteral("&Sounds"), &TfrmMain::optionsSoundsClick);
+    //: Switches the rolling and dropping sounds on and off.
+    optionsSounds = addItem(options, "optionsSounds", tr("&Sounds"), &TfrmMain::optionsSoundsClick);
     optionsSounds->setCheckable(true);
     optionsSounds->setChecked(true);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    addItem(help, "helpRules", QStringLiteral("&Rules"), &TfrmMain::helpRulesClick);
-    addItem(help, "helpAbout", QStringLiteral("&About"), &TfrmMain::helpAboutClick);
+    //: Opens the rules of the game.
+    addItem(help, "helpRules", tr("&Rules"), &TfrmMain::helpRulesClick);
+    addItem(help, "helpAbout", tr("&About"), &TfrmMain::helpAboutClick);
 }
 
 void TfrmMain::buildLayout() {
@@ -216,7 +263,8 @@ void TfrmMain::buildLayout() {
     QPalette navy = pnlMain->palette();
     navy.setColor(QPalette::Window, kNavy);
     pnlMain->setPalette(navy);
-    pnlMain->setAccessibleName(QStringLiteral("Board"));
+    //: What a screen reader calls the navy panel that holds every die.
+    pnlMain->setAccessibleName(tr("Board"));
 
     // The carried pictures are drawn once for the screen the window opens on.
     const int scale = pictureScale(devicePixelRatioF());
@@ -226,7 +274,7 @@ void TfrmMain::buildLayout() {
         image->setObjectName(QString::fromStdString(controlName(place)));
         image->setPressable(true);
         image->setAccessibleName(placeAccessibleName(place));
-        image->setAccessibleValue(0, QStringLiteral("empty"));
+        image->setAccessibleValue(0, emptyPlaceValue());
         image->move(at);
         image->setDrawnPicture(&emptySlotPicture, emptySlot);
         connect(image, &DieImage::clicked, this,
@@ -242,7 +290,7 @@ void TfrmMain::buildLayout() {
     const QImage checkMark = checkMarkPicture(scale);
     for (const RowLayout& row : kRowLayout) {
         const int r = rowNumber(row.group);
-        makeLabel(pnlMain, QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption),
+        makeLabel(pnlMain, QString::fromLatin1(row.captionName), rowName(r),
                   QPoint(200, row.captionY), captionFont, kWhite);
         QLabel* score = makeLabel(pnlMain, QString::fromLatin1(row.scoreName), QString(),
                                   QPoint(200, row.scoreY), scoreFont, kYellow);
@@ -255,27 +303,30 @@ void TfrmMain::buildLayout() {
 
         auto* check = new DieImage(pnlMain);
         check->setObjectName(QStringLiteral("imgCheck%1").arg(r + 1));
-        check->setAccessibleName(QStringLiteral("%1, check mark").arg(QLatin1String(row.caption)));
+        //: What a screen reader calls the check mark of a row whose pattern is made.
+        check->setAccessibleName(tr("%1, check mark").arg(rowName(r)));
         check->move(624, row.captionY);
         check->setDrawnPicture(&checkMarkPicture, checkMark);
         check->hide();
         checks_.at(static_cast<std::size_t>(r)) = check;
     }
 
-    lblEnd = makeLabel(pnlMain, QStringLiteral("lblEnd"), QStringLiteral("Use At End"),
-                       QPoint(40, 184), captionFont, kWhite);
+    lblEnd = makeLabel(pnlMain, QStringLiteral("lblEnd"), translated(kUseAtEnd), QPoint(40, 184),
+                       captionFont, kWhite);
     for (int n = 1; n <= 3; ++n)
         addPlace(Place{Group::End, n}, kEndAt[static_cast<std::size_t>(n - 1)]);
 
     const QFont buttonFont = pixelFont(kSansSerif, 13);
-    btnRoll = new QPushButton(QStringLiteral("Roll Dice"), pnlMain);
+    //: A button, 161 pixels wide.
+    btnRoll = new QPushButton(tr("Roll Dice"), pnlMain);
     btnRoll->setObjectName(QStringLiteral("btnRoll"));
     btnRoll->setGeometry(8, 120, 161, 25);
     btnRoll->setFont(buttonFont);
     btnRoll->setEnabled(false);
     connect(btnRoll, &QPushButton::clicked, this, [this] { guarded([this] { btnRollClick(); }); });
 
-    btnFigure = new QPushButton(QStringLiteral("Figure Total Score"), pnlMain);
+    //: A button, 161 pixels wide: it scores every row and adds the scores up.
+    btnFigure = new QPushButton(tr("Figure Total Score"), pnlMain);
     btnFigure->setObjectName(QStringLiteral("btnFigure"));
     btnFigure->setGeometry(8, 352, 161, 25);
     btnFigure->setFont(buttonFont);
@@ -303,8 +354,10 @@ void TfrmMain::buildLayout() {
                       rows);
 
     lblFigure = makeLabel(pnlMain, QStringLiteral("lblFigure"),
-                          QStringLiteral("Finish placing your dice and then click the button below "
-                                         "to figure your total score for this game."),
+                          //: Shown after the fifth roll above "Figure Total Score". Three
+                          //: lines at most of 155 pixels each.
+                          tr("Finish placing your dice and then click the button below "
+                             "to figure your total score for this game."),
                           QPoint(8, 304), pixelFont(kPromptFace, kPromptPixels), kWhite);
     lblFigure->setWordWrap(true);
     lblFigure->setFixedSize(155, 41);
@@ -312,11 +365,13 @@ void TfrmMain::buildLayout() {
 
     const QFont totalFont = pixelFont(kArial, 19);
     lblTotalScore = makeLabel(pnlMain, QStringLiteral("lblTotalScore"),
-                              QStringLiteral("Total Score:  "), QPoint(8, 384), totalFont, kYellow);
+                              //: The caption before the total's digits, which start 112 pixels
+                              //: right of the caption's left edge; keep a blank or two before them.
+                              tr("Total Score:  "), QPoint(8, 384), totalFont, kYellow);
     lblTotalScore->hide();
     lblTotal = makeLabel(pnlMain, QStringLiteral("lblTotal"), QString(), QPoint(120, 384),
                          totalFont, kYellow);
-    lblTotal->setAccessibleName(kTotalName);
+    lblTotal->setAccessibleName(totalName());
 }
 
 DieImage* TfrmMain::image(Place place) const {
@@ -342,7 +397,7 @@ void TfrmMain::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        showErrorBox(this, QString::fromStdString(error.what()));
+        showErrorBox(this, playerMessage(error));
     }
 }
 
@@ -408,10 +463,11 @@ void TfrmMain::setTotalCaptionVisible(bool visible) {
 }
 void TfrmMain::setTotalText(const std::string& text) {
     setAutoSizeText(lblTotal, QString::fromStdString(text));
-    lblTotal->setAccessibleName(scoreAccessibleName(kTotalName, lblTotal->text()));
+    lblTotal->setAccessibleName(scoreAccessibleName(totalName(), lblTotal->text()));
 }
+// The rules name the heading in English; the player reads it in their language.
 void TfrmMain::setPileHeading(const std::string& text) {
-    setAutoSizeText(lblEnd, QString::fromStdString(text));
+    setAutoSizeText(lblEnd, translated(text.c_str()));
 }
 void TfrmMain::setRollEnabled(bool enabled) {
     // When the fifth roll turns Roll Dice off under the focus, the focus goes to the
@@ -440,8 +496,11 @@ void TfrmMain::setSoundsChecked(bool checked) {
 }
 
 void TfrmMain::showNewHighScore() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Congratulations"),
-                    QStringLiteral("You Set A New High Score"), QMessageBox::Ok, this);
+    //: The caption of the box that tells of a new best total.
+    const QString caption = tr("Congratulations");
+    //: The text of the box that tells of a new best total.
+    QMessageBox box(QMessageBox::Warning, caption, tr("You Set A New High Score"), QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("newHighScoreBox"));
     box.exec();
 }

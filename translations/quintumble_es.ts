@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>quintumble::BitBtn</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of the three dialogs: 75 pixels wide, with a check mark left of the text. Use the word your language&apos;s message boxes use.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::FaceFile</name>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>part of the picture is missing</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>falta parte de la imagen</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data is damaged</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>los datos de la imagen están dañados</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>the file is no picture in a format the game can read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>el archivo no es una imagen en un formato que el juego sepa leer</translation>
+    </message>
+    <message>
+        <source>the picture uses colours that its colour table does not have</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>la imagen usa colores que su tabla de colores no tiene</translation>
+    </message>
+    <message>
+        <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
+        <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
+        <translation>la imagen es demasiado grande: mide %1 × %2 píxeles, y una cara no puede tener más píxeles que %3 × %3</translation>
+    </message>
+    <message>
+        <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
+        <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
+        <translation>el archivo da a la imagen un tamaño imposible de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>the game cannot read this kind of bitmap (%1)</source>
+        <extracomment>Why a face file cannot be shown: %1 says what kind of bitmap it is.</extracomment>
+        <translation>el juego no sabe leer este tipo de mapa de bits (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>An error: the face file %1 cannot be opened. The game adds a full stop.</extracomment>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid picture: %2</source>
+        <extracomment>An error: the file %1 holds no picture the game can show, for the reason %2.</extracomment>
+        <translation>El archivo %1 no es una imagen válida: %2</translation>
+    </message>
+    <message>
+        <source>a header of %1 bytes</source>
+        <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
+        <translation>una cabecera de %1 bytes</translation>
+    </message>
+    <message>
+        <source>compressed as a JPEG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>comprimido como imagen JPEG</translation>
+    </message>
+    <message>
+        <source>compressed as a PNG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>comprimido como imagen PNG</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, compression %2</source>
+        <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
+        <translation>%1 bits por píxel, compresión %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::Sounds</name>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de error desconocido</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound device: %1</source>
+        <translation>No se puede abrir el dispositivo de sonido: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Not a regular file</source>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: File too large to be a sound: the limit is %2 MB</source>
+        <translation>%1: archivo demasiado grande para ser un sonido: el límite es %2 MB</translation>
+    </message>
+    <message>
+        <source>%1: Empty file, not a wave sound</source>
+        <translation>%1: archivo vacío, no es un sonido WAVE</translation>
+    </message>
+    <message>
+        <source>%1: Not a wave sound file</source>
+        <translation>%1: no es un archivo de sonido WAVE</translation>
+    </message>
+    <message>
+        <source>%1: Damaged wave file: its data is cut short</source>
+        <translation>%1: archivo WAVE dañado: sus datos están cortados</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported or damaged wave file: %2</source>
+        <translation>%1: archivo WAVE no compatible o dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported wave format: %2</source>
+        <translation>%1: formato WAVE no compatible: %2</translation>
+    </message>
+    <message>
+        <source>%1: Sound too long: it would need more than %2 MB to play</source>
+        <translation>%1: sonido demasiado largo: necesitaría más de %2 MB para reproducirse</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>No hay ningún dispositivo MCI abierto</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About dialog&apos;s caption.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Copyright Info</source>
+        <extracomment>The heading of the frame around the notice, 193 pixels wide.</extracomment>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>Quintumble is by the Quintumble developers. The author reserves all rights. Do not copy or use it or its graphics without permission.</source>
+        <extracomment>Five lines at most of 161 pixels each.</extracomment>
+        <translation>Quintumble es obra de los desarrolladores de Quintumble. Todos los derechos reservados. No copies ni uses el juego ni sus gráficos sin permiso.</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <comment>letter height of the notice</comment>
+        <extracomment>The notice&apos;s letter height in pixels: 11. Only where no good wording fits the notice&apos;s five lines, 10 or 9 sets it smaller.</extracomment>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TPlayForm</name>
+    <message>
+        <source>Rules of the Game
+**********************
+You are allowed 5 rolls of 5 dice.  After each roll you must 
+move all the dice before rolling again.  If you are unsure 
+where to place one of your dice, you may move it to the 
+&quot;Use At End&quot; pile where it will stay until after you have 
+rolled all 5 times.  The object of the game is to score
+points by getting all of the sets.</source>
+        <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
+        <translation>Reglas del juego
+**********************
+Tienes 5 tiradas de 5 dados. Después de cada tirada debes colocar todos los dados antes de volver a tirar. Si no sabes dónde poner un dado, puedes dejarlo en el montón «Para el final», donde se quedará hasta que hayas tirado las 5 veces. El objetivo del juego es sumar puntos consiguiendo todas las jugadas.</translation>
+    </message>
+    <message>
+        <source>The Sets
+***********
+Straight = 5 in a row
+Full House = 3 the same &amp; 2 the same
+Run = 3 in a row
+The rest should be self-explanatory.</source>
+        <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
+        <translation>Las jugadas
+***********
+Escalera = 5 números seguidos
+Full = 3 iguales y 2 iguales
+Escalerilla = 3 números seguidos
+El resto se explica solo.</translation>
+    </message>
+    <message>
+        <source>Scoring
+*********
+A Straight, Full House, and Five of a Kind are all worth 50 
+plus the total of the dice.
+For example:  A Full House with 333 55  would be 
+50 + 19 = 69.
+Four of a Kind is worth 40 plus the total of the dice.
+Three of a Kind and a Run are worth 30 plus the total of 
+the dice.</source>
+        <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
+        <translation>Puntuación
+*********
+La escalera, el full y el repóker valen 50 más la suma de los dados.
+Por ejemplo: un full de 333 55 vale 50 + 19 = 69.
+El póker vale 40 más la suma de los dados.
+El trío y la escalerilla valen 30 más la suma de los dados.</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <extracomment>The caption of the dialog that holds the rules, 313 pixels wide.</extracomment>
+        <translation>Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmHighScore</name>
+    <message>
+        <source>High Score</source>
+        <extracomment>The best total so far: the caption of its dialog, 146 pixels wide, and the heading above the number, in large letters.</extracomment>
+        <translation>Récord</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmMain</name>
+    <message>
+        <source>Straight</source>
+        <extracomment>A row of the board: five dice in a row, like 2 3 4 5 6.</extracomment>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <extracomment>A row of the board: three dice the same and two the same, like 3 3 3 5 5.</extracomment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>5 of a Kind</source>
+        <extracomment>A row of the board: five dice the same.</extracomment>
+        <translation>Repóker</translation>
+    </message>
+    <message>
+        <source>4 of a Kind</source>
+        <extracomment>A row of the board: four dice the same.</extracomment>
+        <translation>Póker</translation>
+    </message>
+    <message>
+        <source>3 of a Kind</source>
+        <extracomment>A row of the board: three dice the same.</extracomment>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A row of the board: three dice in a row, like 4 5 6.</extracomment>
+        <translation>Escalerilla</translation>
+    </message>
+    <message>
+        <source>Use At End</source>
+        <extracomment>The heading of the three places for dice kept back until the fifth roll.</extracomment>
+        <translation>Para el final</translation>
+    </message>
+    <message>
+        <source>Time To Use</source>
+        <extracomment>The pile&apos;s heading from the fifth roll on, when its dice can be placed in the rows.</extracomment>
+        <translation>Úsalos ya</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Score</source>
+        <extracomment>Opens the dialog that shows the best total so far.</extracomment>
+        <translation>&amp;Récord</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <extracomment>Switches the rolling and dropping sounds on and off.</extracomment>
+        <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <extracomment>Opens the rules of the game.</extracomment>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the navy panel that holds every die.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1, check mark</source>
+        <extracomment>What a screen reader calls the check mark of a row whose pattern is made.</extracomment>
+        <translation>%1, marca de verificación</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>A button, 161 pixels wide.</extracomment>
+        <translation>Tirar los dados</translation>
+    </message>
+    <message>
+        <source>Figure Total Score</source>
+        <extracomment>A button, 161 pixels wide: it scores every row and adds the scores up.</extracomment>
+        <translation>Calcular puntuación</translation>
+    </message>
+    <message>
+        <source>Finish placing your dice and then click the button below to figure your total score for this game.</source>
+        <extracomment>Shown after the fifth roll above &quot;Figure Total Score&quot;. Three lines at most of 155 pixels each.</extracomment>
+        <translation>Coloca los dados que faltan y pulsa el botón de abajo para calcular tu puntuación total.</translation>
+    </message>
+    <message>
+        <source>Total Score:  </source>
+        <extracomment>The caption before the total&apos;s digits, which start 112 pixels right of the caption&apos;s left edge; keep a blank or two before them.</extracomment>
+        <translation>Puntuación:  </translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The caption of the box that tells of a new best total.</extracomment>
+        <translation>Enhorabuena</translation>
+    </message>
+    <message>
+        <source>You Set A New High Score</source>
+        <extracomment>The text of the box that tells of a new best total.</extracomment>
+        <translation>Has conseguido un nuevo récord</translation>
+    </message>
+    <message>
+        <source>Rolled die %1</source>
+        <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
+        <translation>Dado tirado %1</translation>
+    </message>
+    <message>
+        <source>Use At End, place %1</source>
+        <extracomment>What a screen reader calls one of the pile&apos;s three places.</extracomment>
+        <translation>Para el final, hueco %1</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
+        <translation>%1, casilla %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a place without a die.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1, in hand</source>
+        <extracomment>What a screen reader says of a die the player has picked up.</extracomment>
+        <translation>%1, en la mano</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a score: which score it is, and the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>What a screen reader calls a row&apos;s score: the row&apos;s name.</extracomment>
+        <translation>%1, puntuación</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
+        <translation>Puntuación total</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>quintumble::BitBtn</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of the three dialogs: 75 pixels wide, with a check mark left of the text. Use the word your language&apos;s message boxes use.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::FaceFile</name>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>part of the picture is missing</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>een deel van de afbeelding ontbreekt</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data is damaged</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>de gegevens van de afbeelding zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>het bestand kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is no picture in a format the game can read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>het bestand is geen afbeelding in een indeling die het spel kan lezen</translation>
+    </message>
+    <message>
+        <source>the picture uses colours that its colour table does not have</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>de afbeelding gebruikt kleuren die niet in haar kleurentabel staan</translation>
+    </message>
+    <message>
+        <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
+        <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
+        <translation>de afbeelding is te groot: ze is %1 × %2 pixels, en een steenafbeelding mag niet meer pixels hebben dan %3 × %3</translation>
+    </message>
+    <message>
+        <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
+        <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
+        <translation>het bestand geeft de afbeelding een onmogelijke grootte van %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>the game cannot read this kind of bitmap (%1)</source>
+        <extracomment>Why a face file cannot be shown: %1 says what kind of bitmap it is.</extracomment>
+        <translation>het spel kan dit soort bitmap niet lezen (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>An error: the face file %1 cannot be opened. The game adds a full stop.</extracomment>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid picture: %2</source>
+        <extracomment>An error: the file %1 holds no picture the game can show, for the reason %2.</extracomment>
+        <translation>Bestand %1 is geen geldige afbeelding: %2</translation>
+    </message>
+    <message>
+        <source>a header of %1 bytes</source>
+        <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
+        <translation>een kop van %1 bytes</translation>
+    </message>
+    <message>
+        <source>compressed as a JPEG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>gecomprimeerd als JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>compressed as a PNG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>gecomprimeerd als PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, compression %2</source>
+        <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
+        <translation>%1 bits per pixel, compressie %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::Sounds</name>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Onbekende foutcode</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound device: %1</source>
+        <translation>Kan het geluidsapparaat niet openen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Not a regular file</source>
+        <translation>%1: geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1: File too large to be a sound: the limit is %2 MB</source>
+        <translation>%1: bestand te groot voor een geluid: de grens is %2 MB</translation>
+    </message>
+    <message>
+        <source>%1: Empty file, not a wave sound</source>
+        <translation>%1: leeg bestand, geen WAVE-geluid</translation>
+    </message>
+    <message>
+        <source>%1: Not a wave sound file</source>
+        <translation>%1: geen WAVE-geluidsbestand</translation>
+    </message>
+    <message>
+        <source>%1: Damaged wave file: its data is cut short</source>
+        <translation>%1: beschadigd WAVE-bestand: de gegevens zijn afgekapt</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported or damaged wave file: %2</source>
+        <translation>%1: niet-ondersteund of beschadigd WAVE-bestand: %2</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported wave format: %2</source>
+        <translation>%1: niet-ondersteunde WAVE-indeling: %2</translation>
+    </message>
+    <message>
+        <source>%1: Sound too long: it would need more than %2 MB to play</source>
+        <translation>%1: geluid te lang: afspelen zou meer dan %2 MB vergen</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Geen MCI-apparaat geopend</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About dialog&apos;s caption.</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Copyright Info</source>
+        <extracomment>The heading of the frame around the notice, 193 pixels wide.</extracomment>
+        <translation>Auteursrecht</translation>
+    </message>
+    <message>
+        <source>Quintumble is by the Quintumble developers. The author reserves all rights. Do not copy or use it or its graphics without permission.</source>
+        <extracomment>Five lines at most of 161 pixels each.</extracomment>
+        <translation>Quintumble is van de Quintumble-ontwikkelaars. Alle rechten voorbehouden. Kopieer of gebruik spel en plaatjes niet zonder toestemming.</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <comment>letter height of the notice</comment>
+        <extracomment>The notice&apos;s letter height in pixels: 11. Only where no good wording fits the notice&apos;s five lines, 10 or 9 sets it smaller.</extracomment>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TPlayForm</name>
+    <message>
+        <source>Rules of the Game
+**********************
+You are allowed 5 rolls of 5 dice.  After each roll you must 
+move all the dice before rolling again.  If you are unsure 
+where to place one of your dice, you may move it to the 
+&quot;Use At End&quot; pile where it will stay until after you have 
+rolled all 5 times.  The object of the game is to score
+points by getting all of the sets.</source>
+        <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
+        <translation>Spelregels
+**********************
+Je mag 5 keer met 5 dobbelstenen gooien. Na elke worp moet je alle stenen plaatsen voordat je opnieuw gooit. Weet je niet waar je een steen kwijt kunt, leg hem dan op de stapel ‘Voor het eind’. Daar blijft hij tot je alle 5 keer hebt gegooid. Het doel van het spel is punten te scoren door alle combinaties te maken.</translation>
+    </message>
+    <message>
+        <source>The Sets
+***********
+Straight = 5 in a row
+Full House = 3 the same &amp; 2 the same
+Run = 3 in a row
+The rest should be self-explanatory.</source>
+        <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
+        <translation>De combinaties
+***********
+Straat = 5 opeenvolgende getallen
+Full House = 3 dezelfde en 2 dezelfde
+Straatje = 3 opeenvolgende getallen
+De rest spreekt voor zich.</translation>
+    </message>
+    <message>
+        <source>Scoring
+*********
+A Straight, Full House, and Five of a Kind are all worth 50 
+plus the total of the dice.
+For example:  A Full House with 333 55  would be 
+50 + 19 = 69.
+Four of a Kind is worth 40 plus the total of the dice.
+Three of a Kind and a Run are worth 30 plus the total of 
+the dice.</source>
+        <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
+        <translation>Puntentelling
+*********
+Een straat, een full house en 5 gelijke zijn elk 50 punten waard plus het totaal van de stenen.
+Bijvoorbeeld: een full house met 333 55 is 50 + 19 = 69 waard.
+Een carré is 40 punten waard plus het totaal van de stenen.
+3 gelijke en een straatje zijn 30 punten waard plus het totaal van de stenen.</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <extracomment>The caption of the dialog that holds the rules, 313 pixels wide.</extracomment>
+        <translation>Zo speel je</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmHighScore</name>
+    <message>
+        <source>High Score</source>
+        <extracomment>The best total so far: the caption of its dialog, 146 pixels wide, and the heading above the number, in large letters.</extracomment>
+        <translation>Topscore</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmMain</name>
+    <message>
+        <source>Straight</source>
+        <extracomment>A row of the board: five dice in a row, like 2 3 4 5 6.</extracomment>
+        <translation>Straat</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <extracomment>A row of the board: three dice the same and two the same, like 3 3 3 5 5.</extracomment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>5 of a Kind</source>
+        <extracomment>A row of the board: five dice the same.</extracomment>
+        <translation>5 gelijke</translation>
+    </message>
+    <message>
+        <source>4 of a Kind</source>
+        <extracomment>A row of the board: four dice the same.</extracomment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>3 of a Kind</source>
+        <extracomment>A row of the board: three dice the same.</extracomment>
+        <translation>3 gelijke</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A row of the board: three dice in a row, like 4 5 6.</extracomment>
+        <translation>Straatje</translation>
+    </message>
+    <message>
+        <source>Use At End</source>
+        <extracomment>The heading of the three places for dice kept back until the fifth roll.</extracomment>
+        <translation>Voor het eind</translation>
+    </message>
+    <message>
+        <source>Time To Use</source>
+        <extracomment>The pile&apos;s heading from the fifth roll on, when its dice can be placed in the rows.</extracomment>
+        <translation>Nu gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Score</source>
+        <extracomment>Opens the dialog that shows the best total so far.</extracomment>
+        <translation>&amp;Topscore</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <extracomment>Switches the rolling and dropping sounds on and off.</extracomment>
+        <translation>&amp;Geluiden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <extracomment>Opens the rules of the game.</extracomment>
+        <translation>&amp;Regels</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the navy panel that holds every die.</extracomment>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>%1, check mark</source>
+        <extracomment>What a screen reader calls the check mark of a row whose pattern is made.</extracomment>
+        <translation>%1, vinkje</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>A button, 161 pixels wide.</extracomment>
+        <translation>Dobbelstenen gooien</translation>
+    </message>
+    <message>
+        <source>Figure Total Score</source>
+        <extracomment>A button, 161 pixels wide: it scores every row and adds the scores up.</extracomment>
+        <translation>Totaalscore berekenen</translation>
+    </message>
+    <message>
+        <source>Finish placing your dice and then click the button below to figure your total score for this game.</source>
+        <extracomment>Shown after the fifth roll above &quot;Figure Total Score&quot;. Three lines at most of 155 pixels each.</extracomment>
+        <translation>Plaats je laatste stenen en klik dan hieronder om je totaalscore te berekenen.</translation>
+    </message>
+    <message>
+        <source>Total Score:  </source>
+        <extracomment>The caption before the total&apos;s digits, which start 112 pixels right of the caption&apos;s left edge; keep a blank or two before them.</extracomment>
+        <translation>Totaalscore: </translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The caption of the box that tells of a new best total.</extracomment>
+        <translation>Gefeliciteerd</translation>
+    </message>
+    <message>
+        <source>You Set A New High Score</source>
+        <extracomment>The text of the box that tells of a new best total.</extracomment>
+        <translation>Je hebt een nieuwe topscore gehaald</translation>
+    </message>
+    <message>
+        <source>Rolled die %1</source>
+        <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
+        <translation>Gegooide steen %1</translation>
+    </message>
+    <message>
+        <source>Use At End, place %1</source>
+        <extracomment>What a screen reader calls one of the pile&apos;s three places.</extracomment>
+        <translation>Voor het eind, plaats %1</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
+        <translation>%1, vak %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a place without a die.</extracomment>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1, in hand</source>
+        <extracomment>What a screen reader says of a die the player has picked up.</extracomment>
+        <translation>%1, in de hand</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a score: which score it is, and the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>What a screen reader calls a row&apos;s score: the row&apos;s name.</extracomment>
+        <translation>%1, score</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
+        <translation>Totaalscore</translation>
+    </message>
+</context>
+</TS>
