@@ -52,6 +52,8 @@ depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$
 for package in qt6-qpa-plugins fonts-dejavu-core fonts-liberation2; do
     check "depends on $package ($depends)" depends_on "$package"
 done
+check "recommends Qt's own translations" \
+    grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "library dependencies carry minimum versions from dpkg-shlibdeps" \
     grep -Eq 'libqt6widgets6 \(>= [0-9]' <<<"$depends"
 # Without Qt's Wayland plugin the game falls back to XWayland, or fails without it.
