@@ -312,6 +312,9 @@ Game::Game(const GameOptions& options) {
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), options.audioDriver);
     if (!options.diskAudioFile.isEmpty())
         env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), options.diskAudioFile);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), options.language);
     // faketime reads its time in local time; the dice are figured from UTC.
     env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // In a sanitizer build: libfaketime is preloaded ahead of the sanitizer's

@@ -118,6 +118,9 @@ struct GameOptions {
     std::optional<QDateTime> frozenClock; // calendar time held still by faketime
     QString audioDriver = QStringLiteral("dummy");
     QString diskAudioFile; // with audioDriver "disk"
+    // The locale the game finds in its environment; whatever the harness's own is, the game
+    // speaks English unless a case asks for another language.
+    QString language = QStringLiteral("C.UTF-8");
     // Run as the unprivileged user nobody when the tests run as root, so that a
     // file's permissions bind the game as they bind a player.
     bool unprivileged = false;

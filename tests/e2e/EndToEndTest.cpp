@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "Desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,10 @@ struct Folder {
 
 // A message box as Qt draws it with this caption, icon and text, to hold the
 // game's box against: what no tool can read off the screen, the pixels show.
-QImage messageBoxLike(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+QImage messageBoxLike(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                      const QString& okText) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(okText);
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.show();
     QTest::qWait(20);
@@ -98,10 +101,10 @@ double difference(const QImage& a, const QImage& b) {
 // The box's caption, and its icon, text and button by their pixels: the game's
 // box must look exactly like a box that carries the expected ones.
 void expectMessageBox(const Window& box, QMessageBox::Icon icon, const QString& caption,
-                      const QString& text) {
+                      const QString& text, const QString& okText = QStringLiteral("OK")) {
     expect(box.name == caption,
            QStringLiteral("box captioned \"%1\", expected \"%2\"").arg(box.name, caption));
-    const QImage expected = messageBoxLike(icon, caption, text);
+    const QImage expected = messageBoxLike(icon, caption, text, okText);
     QImage seen;
     const bool same = waitUntil(
         [&] {
@@ -747,6 +750,39 @@ class EndToEndTest : public QObject {
                    QStringLiteral("File > Exit by keys ended with status %1").arg(status));
         });
     }
+    // A Spanish desktop gets the game in Spanish, menus and access keys too, and Qt's own
+    // words with it; the window's caption and the error box's stay the game's name.
+    void startsInTheDesktopsLanguage() {
+        runCase([] {
+            Folder folder;
+            GameOptions options(folder.dir.path());
+            options.language = QStringLiteral("es_ES.UTF-8");
+            Game game(options);
+            MainWindow main(game);
+            expect(main.caption() == QLatin1String("Quintumble v1.0 for Windows"),
+                   QStringLiteral("caption \"%1\"").arg(main.caption()));
+
+            keys(main.window(), {QStringLiteral("alt+y"), QStringLiteral("a")});
+            const Window about = game.waitForDialog(QStringLiteral("Acerca de"));
+            keys(about, {QStringLiteral("Return")});
+            game.waitForWindowGone(about);
+
+            expect(QFile::remove(folder.path(QStringLiteral("emptysquare.bmp"))),
+                   QStringLiteral("cannot remove emptysquare.bmp"));
+            keys(main.window(), {QStringLiteral("alt+a"), QStringLiteral("n")});
+            const Window box = game.waitForDialog(QStringLiteral("Quintumble"));
+            expectMessageBox(box, QMessageBox::Critical, QStringLiteral("Quintumble"),
+                             QStringLiteral("No se puede abrir el archivo emptysquare.bmp."),
+                             QStringLiteral("Aceptar"));
+            keys(box, {QStringLiteral("Return")});
+            game.waitForWindowGone(box);
+
+            keys(main.window(), {QStringLiteral("alt+a"), QStringLiteral("s")});
+            const int status = game.waitForExit();
+            expect(status == 0, QStringLiteral("Archivo > Salir ended with status %1").arg(status));
+        });
+    }
+
     // Options > Sounds, chosen with the mouse, silences rolls and drops and
     // brings them back; the open menu shows the item's check mark go and return.
     void soundSwitchByMenu() {
