@@ -256,8 +256,16 @@ class LanguagesTest : public WindowTest {
         catalogues.reset();
     }
 
+    // The program carries a catalogue for every language the build names, and no other.
     void theBuildCarriesEveryLanguage() {
-        QCOMPARE(kShipped.size(), 6);
+        QStringList carried;
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList())
+            carried << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+        QStringList named = kShipped;
+        carried.sort();
+        named.sort();
+        QVERIFY(!named.isEmpty());
+        QCOMPARE(carried, named);
         for (const QString& language : kShipped)
             QVERIFY2(isTranslatedInto(language), qPrintable(language));
         QVERIFY(!isTranslatedInto(QStringLiteral("en")));
