@@ -11,18 +11,23 @@
 // against the same with the game's 49 x 49 faces: its time, and how much the
 // process grows by keeping them (--face-games N New Games of each, 200).
 
+#include "AboutForm.h"
 #include "AssetNames.h"
 #include "DieImage.h"
 #include "FixedClock.h"
+#include "HighScoreForm.h"
+#include "Language.h"
 #include "MainDice.h"
 #include "SoundsTestAccess.h"
 #include "Stats.h"
+#include "frmPlay.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -243,6 +248,46 @@ void largeFaces(TfrmMain& window, const QDir& small, int iterations) {
          peakReset ? "" : " (the peak could not be reset: it may be older)");
 }
 
+// What the player's language costs at start-up: choosing it from the desktop's locale, which
+// loads nothing for English, and for another language loading the game's and Qt's catalogues;
+// then the four windows made with the texts looked up in English and in German.
+void languageCosts(int iterations) {
+    std::vector<double> choose;
+    for (int i = 0; i < iterations; ++i)
+        choose.push_back(timeOnce([] { (void)installPlayersLanguage(); }));
+    const QString chosen = chooseLanguage(QLocale::system().uiLanguages(), &isTranslatedInto);
+    printRow(
+        "start-up language: choose for LANGUAGE='" +
+            qEnvironmentVariable("LANGUAGE").toStdString() + "' LANG='" +
+            qEnvironmentVariable("LANG").toStdString() + "' (" +
+            (chosen.isEmpty() ? std::string("English, nothing loaded") : chosen.toStdString()) +
+            ")",
+        summarize(choose), "ms");
+
+    std::vector<double> load;
+    for (int i = 0; i < iterations; ++i)
+        load.push_back(timeOnce([] { LanguageCatalogues german(QStringLiteral("de")); }));
+    printRow("start-up language: load and install the German catalogues (game's and Qt's)",
+             summarize(load), "ms");
+
+    // The windows are made in turns, so that a change of load falls on both alike.
+    HighScoreFile scores;
+    FixedClock clock;
+    std::vector<double> english, german;
+    auto makeWindows = [&] {
+        TfrmMain window(scores, clock);
+        window.setDialogs(new TAboutForm(&window), new TPlayForm(&window),
+                          new TfrmHighScore(&window));
+    };
+    for (int i = 0; i < iterations / 10; ++i) {
+        english.push_back(timeOnce(makeWindows));
+        LanguageCatalogues catalogues(QStringLiteral("de"));
+        german.push_back(timeOnce(makeWindows));
+    }
+    printRow("make the four windows, English", summarize(english), "ms");
+    printRow("make the four windows, German", summarize(german), "ms");
+}
+
 int run(int argc, char* argv[]) {
     int games = 2000;
     int faceGames = 200;
@@ -309,6 +354,7 @@ int run(int argc, char* argv[]) {
              0.05);
     faceLoadBreakdown(window, 2000);
     largeFaces(window, QDir(folder.path()), faceGames);
+    languageCosts(500);
     return 0;
 }
 
