@@ -399,12 +399,15 @@ class LanguagesTest : public WindowTest {
         wrapped(child<QLabel>(QStringLiteral("lblFigure")), "Liberation Sans");
 
         wrapped(dialogChild<TAboutForm, QLabel>("Label1"), "DejaVu Sans");
+        fits.back().where = QStringLiteral("About Label1");
         auto* group = dialogChild<TAboutForm, QGroupBox>("GroupBox1");
-        fits.push_back({name, group->objectName(), group->title(), font(group, "DejaVu Sans"),
-                        QSize(group->minimumSizeHint().width(), 0), QSize(group->width(), 0)});
-        button(dialogChild<TAboutForm, QPushButton>("BitBtn1"), QStringLiteral("BitBtn1 (OK)"));
+        fits.push_back({name, QStringLiteral("About GroupBox1"), group->title(),
+                        font(group, "DejaVu Sans"), QSize(group->minimumSizeHint().width(), 0),
+                        QSize(group->width(), 0)});
+        button(dialogChild<TAboutForm, QPushButton>("BitBtn1"), QStringLiteral("About BitBtn1"));
         // The heading ends inside the dialog and above the number at y 40.
         label(dialogChild<TfrmHighScore, QLabel>("Label1"), "DejaVu Sans", QSize(146 - 24, 32));
+        fits.back().where = QStringLiteral("HighScore Label1");
 
         QStringList failures;
         for (const Fit& fit : fits) {
@@ -477,14 +480,14 @@ class LanguagesTest : public WindowTest {
     void cleanupTestCase() {
         std::stable_sort(measured.begin(), measured.end(),
                          [](const Fit& a, const Fit& b) { return a.spare() < b.spare(); });
-        qInfo("%-6s %-14s %-9s %-9s %5s  %s", "lang", "control", "needed", "room", "spare", "text");
+        qInfo("%-6s %-16s %-9s %-9s %5s  %s", "lang", "control", "needed", "room", "spare", "text");
         for (const Fit& fit : measured) {
             auto size = [](QSize s) {
                 return s.height() > 0 ? QStringLiteral("%1x%2").arg(s.width()).arg(s.height())
                                       : QString::number(s.width());
             };
             QString text = fit.text;
-            qInfo("%-6s %-14s %-9s %-9s %5d  %s (%d px)", qPrintable(fit.language),
+            qInfo("%-6s %-16s %-9s %-9s %5d  %s (%d px)", qPrintable(fit.language),
                   qPrintable(fit.where), qPrintable(size(fit.needed)), qPrintable(size(fit.room)),
                   fit.spare(), qPrintable(text.replace(QLatin1Char('\n'), QLatin1Char(' '))),
                   fit.pixels);
