@@ -151,15 +151,15 @@
         <translation>Diritti d’autore</translation>
     </message>
     <message>
-        <source>Quintumble is by the Quintumble developers. The author reserves all rights. Do not copy or use it or its graphics without permission.</source>
-        <extracomment>Five lines at most of 161 pixels each.</extracomment>
-        <translation>Quintumble è opera degli sviluppatori di Quintumble. Tutti i diritti riservati. Non copiare né usare il gioco o la sua grafica senza permesso.</translation>
-    </message>
-    <message>
         <source>11</source>
         <comment>letter height of the notice</comment>
         <extracomment>The notice&apos;s letter height in pixels: 11. Only where no good wording fits the notice&apos;s five lines, 10 or 9 sets it smaller.</extracomment>
         <translation>11</translation>
+    </message>
+    <message>
+        <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
+        <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
+        <translation>Quintumble © 2026 gli sviluppatori di Quintumble. Tutti i diritti riservati. Copia e uso, grafica compresa, solo secondo la licenza MIT.</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,8 @@ Texts englishTexts() {
         {"lblTotalScore", "Total Score:  "},
         {"About caption", "About"},
         {"About GroupBox1", "Copyright Info"},
-        {"About Label1", "Quintumble is by the Quintumble developers. The author reserves all "
-                         "rights. Do not copy or use it or its graphics without permission."},
+        {"About Label1", "Quintumble \u00A9 2026 the Quintumble developers. All rights reserved. "
+                         "Copy or use it and its graphics only as the MIT License permits."},
         {"About BitBtn1", "OK"},
         {"HowToPlay caption", "How To Play"},
         {"HowToPlay Memo1", kRules},
