@@ -52,12 +52,14 @@ depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$
 for package in qt6-qpa-plugins fonts-dejavu-core fonts-liberation2; do
     check "depends on $package ($depends)" depends_on "$package"
 done
-check "recommends Qt's own translations" \
-    grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "library dependencies carry minimum versions from dpkg-shlibdeps" \
     grep -Eq 'libqt6widgets6 \(>= [0-9]' <<<"$depends"
-# Without Qt's Wayland plugin the game falls back to XWayland, or fails without it.
-check "recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
+# Without Qt's Wayland plugin the game falls back to XWayland, or fails without it; without
+# Qt's own translations its stock words stay English. Nothing else is recommended.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+check "recommends qt6-wayland and Qt's own translations ($recommends)" \
+    test "$(tr ',' '\n' <<<"$recommends" | sed 's/^ *//; s/ .*//' | sort | paste -sd' ')" \
+    = "qt6-translations-l10n qt6-wayland"
 
 # The contents: exactly these files, all root's, launcher and program executable.
 id=org.quintumble.Quintumble

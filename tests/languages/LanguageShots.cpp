@@ -2,13 +2,15 @@
 // Not a test: pictures of the game in every language it speaks, to look at. For English and
 // each shipped language it saves, in the folder given, the main window after a whole game
 // (prompt, totals, check marks, the pile's later heading), its three menus opened, the three
-// dialogs, the new-best box and an error box.
+// dialogs (the rules also scrolled to their end), the new-best box and an error box.
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy quintumble_language_shots FOLDER
 
 #include "GuiSupport.h"
 #include "Language.h"
 
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <vector>
@@ -104,7 +106,13 @@ void shoot(const QString& language) {
         menu->menu()->hide();
     }
     saveModal(language, QStringLiteral("about"), [&] { window.helpAboutClick(); });
+    // The rules twice: as they open, and scrolled to their end.
     saveModal(language, QStringLiteral("rules"), [&] { window.helpRulesClick(); });
+    auto* rules = window.findChild<TPlayForm*>()->findChild<QPlainTextEdit*>();
+    if (!rules)
+        qFatal("no rules text");
+    rules->verticalScrollBar()->setValue(rules->verticalScrollBar()->maximum());
+    saveModal(language, QStringLiteral("rules-end"), [&] { window.helpRulesClick(); });
     saveModal(language, QStringLiteral("high-score"), [&] { window.fileHighScoreClick(); });
     QFile::remove(game.path(QStringLiteral("emptysquare.bmp")));
     saveModal(language, QStringLiteral("error"),
