@@ -159,7 +159,7 @@
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble e seus gráficos © 2026 os desenvolvedores do Quintumble. Todos os direitos reservados. Cópia e uso só conforme a Licença MIT.</translation>
+        <translation>Quintumble e seus gráficos ©&#xa0;2026 os desenvolvedores do Quintumble. Todos os direitos reservados. Cópia e uso só conforme a Licença MIT.</translation>
     </message>
 </context>
 <context>
