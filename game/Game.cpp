@@ -106,7 +106,7 @@ void Game::ClearBoardView() {
     for (int row = 0; row < kRowCount; ++row)
         view_.setScoreText(row, "");
     view_.setTotalText("");
-    view_.setPileHeading("Use At End");
+    view_.setPileHeading(PileHeading::UseAtEnd);
 }
 
 void Game::ReseedFromClock() {
@@ -130,7 +130,7 @@ void Game::btnRollClick() {
         view_.setFigureEnabled(true);
         view_.setFigurePromptVisible(true);
         board_.endPhase = 1;
-        view_.setPileHeading("Time To Use");
+        view_.setPileHeading(PileHeading::TimeToUse);
     }
 }
 

@@ -11,6 +11,9 @@
 
 namespace quintumble {
 
+// The pile's heading says what its dice are for; the window words it.
+enum class PileHeading { UseAtEnd, TimeToUse };
+
 class BoardView {
   public:
     virtual ~BoardView() = default;
@@ -21,7 +24,7 @@ class BoardView {
     virtual void setScoreText(int row, const std::string& text) = 0;
     virtual void setTotalCaptionVisible(bool visible) = 0;
     virtual void setTotalText(const std::string& text) = 0;
-    virtual void setPileHeading(const std::string& text) = 0;
+    virtual void setPileHeading(PileHeading heading) = 0;
     virtual void setRollEnabled(bool enabled) = 0;
     virtual void setFigureEnabled(bool enabled) = 0;
     virtual void setFigurePromptVisible(bool visible) = 0;

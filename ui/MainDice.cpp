@@ -103,12 +103,10 @@ QString rowName(int row) {
     return translated(kRowNames.at(static_cast<std::size_t>(row)));
 }
 
-// The pile's two headings, as the rules name them when they set one (setPileHeading).
 //: The heading of the three places for dice kept back until the fifth roll.
 const char* const kUseAtEnd = QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Use At End");
 //: The pile's heading from the fifth roll on, when its dice can be placed in the rows.
-[[maybe_unused]] const char* const kTimeToUse =
-    QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Time To Use");
+const char* const kTimeToUse = QT_TRANSLATE_NOOP("quintumble::TfrmMain", "Time To Use");
 
 constexpr std::array<QPoint, 5> kRollAt = {QPoint(8, 8), QPoint(64, 8), QPoint(120, 8),
                                            QPoint(8, 64), QPoint(64, 64)};
@@ -252,7 +250,24 @@ void TfrmMain::buildMenu() {
     addItem(help, "helpAbout", tr("&About"), &TfrmMain::helpAboutClick);
 }
 
+// The board in the order a reader meets it: the navy panel, the rolled dice, the
+// six rows, the pile, the two buttons, the figuring texts, then the lines the
+// arrow keys follow over what was built.
 void TfrmMain::buildLayout() {
+    buildPanel();
+    // The carried pictures are drawn once for the screen the window opens on.
+    const int scale = pictureScale(devicePixelRatioF());
+    const QImage emptySlot = emptySlotPicture(scale);
+    for (int n = 1; n <= 5; ++n)
+        addPlace(Place{Group::Roll, n}, kRollAt[static_cast<std::size_t>(n - 1)], emptySlot);
+    buildRows(scale, emptySlot);
+    buildPile(emptySlot);
+    buildButtons();
+    buildFigureTexts();
+    buildKeyboardLines();
+}
+
+void TfrmMain::buildPanel() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
@@ -265,26 +280,23 @@ void TfrmMain::buildLayout() {
     pnlMain->setPalette(navy);
     //: What a screen reader calls the navy panel that holds every die.
     pnlMain->setAccessibleName(tr("Board"));
+}
 
-    // The carried pictures are drawn once for the screen the window opens on.
-    const int scale = pictureScale(devicePixelRatioF());
-    const QImage emptySlot = emptySlotPicture(scale);
-    auto addPlace = [&](Place place, QPoint at) {
-        auto* image = new DieImage(pnlMain);
-        image->setObjectName(QString::fromStdString(controlName(place)));
-        image->setPressable(true);
-        image->setAccessibleName(placeAccessibleName(place));
-        image->setAccessibleValue(0, emptyPlaceValue());
-        image->move(at);
-        image->setDrawnPicture(&emptySlotPicture, emptySlot);
-        connect(image, &DieImage::clicked, this,
-                [this, place] { guarded([this, place] { game_.placeClick(place); }); });
-        places_.at(static_cast<std::size_t>(placeNumber(place))) = image;
-    };
+void TfrmMain::addPlace(Place place, QPoint at, const QImage& emptySlot) {
+    auto* image = new DieImage(pnlMain);
+    image->setObjectName(QString::fromStdString(controlName(place)));
+    image->setPressable(true);
+    image->setAccessibleName(placeAccessibleName(place));
+    image->setAccessibleValue(0, emptyPlaceValue());
+    image->move(at);
+    image->setDrawnPicture(&emptySlotPicture, emptySlot);
+    connect(image, &DieImage::clicked, this,
+            [this, place] { guarded([this, place] { game_.placeClick(place); }); });
+    places_.at(static_cast<std::size_t>(placeNumber(place))) = image;
+}
 
-    for (int n = 1; n <= 5; ++n)
-        addPlace(Place{Group::Roll, n}, kRollAt[static_cast<std::size_t>(n - 1)]);
-
+// Each row: its caption, its score below it, its slots and its check mark.
+void TfrmMain::buildRows(int scale, const QImage& emptySlot) {
     const QFont captionFont = pixelFont(kSansSerif, 19);
     const QFont scoreFont = pixelFont(kSansSerif, 13);
     const QImage checkMark = checkMarkPicture(scale);
@@ -299,7 +311,8 @@ void TfrmMain::buildLayout() {
         scoreLabels_.at(static_cast<std::size_t>(r)) = score;
         for (int k = 1; k <= slotCount(row.group); ++k)
             addPlace(Place{row.group, k},
-                     QPoint(row.slotX.at(static_cast<std::size_t>(k - 1)), row.captionY));
+                     QPoint(row.slotX.at(static_cast<std::size_t>(k - 1)), row.captionY),
+                     emptySlot);
 
         auto* check = new DieImage(pnlMain);
         check->setObjectName(QStringLiteral("imgCheck%1").arg(r + 1));
@@ -310,12 +323,16 @@ void TfrmMain::buildLayout() {
         check->hide();
         checks_.at(static_cast<std::size_t>(r)) = check;
     }
+}
 
+void TfrmMain::buildPile(const QImage& emptySlot) {
     lblEnd = makeLabel(pnlMain, QStringLiteral("lblEnd"), translated(kUseAtEnd), QPoint(40, 184),
-                       captionFont, kWhite);
+                       pixelFont(kSansSerif, 19), kWhite);
     for (int n = 1; n <= 3; ++n)
-        addPlace(Place{Group::End, n}, kEndAt[static_cast<std::size_t>(n - 1)]);
+        addPlace(Place{Group::End, n}, kEndAt[static_cast<std::size_t>(n - 1)], emptySlot);
+}
 
+void TfrmMain::buildButtons() {
     const QFont buttonFont = pixelFont(kSansSerif, 13);
     //: A button, 161 pixels wide.
     btnRoll = new QPushButton(tr("Roll Dice"), pnlMain);
@@ -334,25 +351,10 @@ void TfrmMain::buildLayout() {
     connect(btnFigure, &QPushButton::clicked, this,
             [this] { guarded([this] { btnFigureClick(); }); });
     QWidget::setTabOrder(btnRoll, btnFigure);
-    // The board's lines for the arrow keys: on the left the rolled dice (three
-    // above two), Roll Dice, the pile and Figure Total Score; on the right the rows.
-    auto places = [this](Group group) {
-        BoardPanel::Line line;
-        for (int k = 1; k <= slotCount(group); ++k)
-            line.push_back(image(Place{group, k}));
-        return line;
-    };
-    const BoardPanel::Line rolled = places(Group::Roll);
-    std::vector<BoardPanel::Line> rows;
-    for (Group row : kRows)
-        rows.push_back(places(row));
-    pnlMain->setLines({{rolled.begin(), rolled.begin() + 3},
-                       {rolled.begin() + 3, rolled.end()},
-                       {btnRoll},
-                       places(Group::End),
-                       {btnFigure}},
-                      rows);
+}
 
+// The prompt after the fifth roll and the total's caption and digits, hidden until needed.
+void TfrmMain::buildFigureTexts() {
     lblFigure = makeLabel(pnlMain, QStringLiteral("lblFigure"),
                           //: Shown after the fifth roll above "Figure Total Score". Three
                           //: lines at most of 155 pixels each.
@@ -372,6 +374,27 @@ void TfrmMain::buildLayout() {
     lblTotal = makeLabel(pnlMain, QStringLiteral("lblTotal"), QString(), QPoint(120, 384),
                          totalFont, kYellow);
     lblTotal->setAccessibleName(totalName());
+}
+
+void TfrmMain::buildKeyboardLines() {
+    // The board's lines for the arrow keys: on the left the rolled dice (three
+    // above two), Roll Dice, the pile and Figure Total Score; on the right the rows.
+    auto places = [this](Group group) {
+        BoardPanel::Line line;
+        for (int k = 1; k <= slotCount(group); ++k)
+            line.push_back(image(Place{group, k}));
+        return line;
+    };
+    const BoardPanel::Line rolled = places(Group::Roll);
+    std::vector<BoardPanel::Line> rows;
+    for (Group row : kRows)
+        rows.push_back(places(row));
+    pnlMain->setLines({{rolled.begin(), rolled.begin() + 3},
+                       {rolled.begin() + 3, rolled.end()},
+                       {btnRoll},
+                       places(Group::End),
+                       {btnFigure}},
+                      rows);
 }
 
 DieImage* TfrmMain::image(Place place) const {
@@ -465,9 +488,8 @@ void TfrmMain::setTotalText(const std::string& text) {
     setAutoSizeText(lblTotal, QString::fromStdString(text));
     lblTotal->setAccessibleName(scoreAccessibleName(totalName(), lblTotal->text()));
 }
-// The rules name the heading in English; the player reads it in their language.
-void TfrmMain::setPileHeading(const std::string& text) {
-    setAutoSizeText(lblEnd, translated(text.c_str()));
+void TfrmMain::setPileHeading(PileHeading heading) {
+    setAutoSizeText(lblEnd, translated(heading == PileHeading::UseAtEnd ? kUseAtEnd : kTimeToUse));
 }
 void TfrmMain::setRollEnabled(bool enabled) {
     // When the fifth roll turns Roll Dice off under the focus, the focus goes to the

@@ -7,7 +7,9 @@
 #include "Sounds.h"
 #include "StoredScoreFile.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 
 #include <array>
 #include <functional>
@@ -54,7 +56,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void setScoreText(int row, const std::string& text) override;
     void setTotalCaptionVisible(bool visible) override;
     void setTotalText(const std::string& text) override;
-    void setPileHeading(const std::string& text) override;
+    void setPileHeading(PileHeading heading) override;
     void setRollEnabled(bool enabled) override;
     void setFigureEnabled(bool enabled) override;
     void setFigurePromptVisible(bool visible) override;
@@ -74,6 +76,13 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     // steps it had done stay done.
     void guarded(const std::function<void()>& handler);
     void buildLayout();
+    void buildPanel();
+    void addPlace(Place place, QPoint at, const QImage& emptySlot);
+    void buildRows(int scale, const QImage& emptySlot);
+    void buildPile(const QImage& emptySlot);
+    void buildButtons();
+    void buildFigureTexts();
+    void buildKeyboardLines();
     void buildMenu();
     void openSounds();
 

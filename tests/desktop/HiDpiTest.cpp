@@ -69,7 +69,7 @@ class HiDpiTest : public WindowTest {
         window->setTotalCaptionVisible(true);
         window->setTotalText("1234");
         window->setFigurePromptVisible(true);
-        window->setPileHeading("Time To Use");
+        window->setPileHeading(PileHeading::TimeToUse);
     }
 
   private slots:

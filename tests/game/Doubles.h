@@ -60,9 +60,9 @@ class RecordingView : public BoardView {
         log.push_back("total '" + text + "'");
         totalText = text;
     }
-    void setPileHeading(const std::string& text) override {
-        log.push_back("pile heading '" + text + "'");
-        pileHeading = text;
+    void setPileHeading(PileHeading heading) override {
+        pileHeading = heading == PileHeading::UseAtEnd ? "Use At End" : "Time To Use";
+        log.push_back("pile heading '" + pileHeading + "'");
     }
     void setRollEnabled(bool enabled) override {
         log.push_back(std::string("roll ") + (enabled ? "enabled" : "disabled"));

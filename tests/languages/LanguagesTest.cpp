@@ -390,7 +390,7 @@ class LanguagesTest : public WindowTest {
         // The pile's heading stays above the pile: from x 40 to its right edge at x 169.
         auto* pile = child<QLabel>(QStringLiteral("lblEnd"));
         label(pile, "DejaVu Sans", QSize(129, 32));
-        window->setPileHeading("Time To Use");
+        window->setPileHeading(PileHeading::TimeToUse);
         label(pile, "DejaVu Sans", QSize(129, 32));
         // The total's digits start at x 120.
         label(child<QLabel>(QStringLiteral("lblTotalScore")), "Liberation Sans", QSize(112, 41));

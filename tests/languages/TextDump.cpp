@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
             print(name + QStringLiteral(" value"), image->accessibleValue());
     }
     // What changes during a game.
-    window.setPileHeading("Time To Use");
+    window.setPileHeading(PileHeading::TimeToUse);
     print(QStringLiteral("lblEnd from the fifth roll"),
           panel->findChild<QLabel*>(QStringLiteral("lblEnd"))->text());
     window.showFace(Place{Group::Roll, 1}, selectedFace(3));
