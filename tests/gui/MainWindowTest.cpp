@@ -4,6 +4,7 @@
 #include "GuiSupport.h"
 #include "HighScoreForm.h"
 #include "Pictures.h"
+#include "WholeGame.h"
 #include "frmPlay.h"
 
 #include <QAction>
@@ -295,33 +296,8 @@ class MainWindowTest : public WindowTest {
     void aWholeGameCanBePlayedWithClicks() {
         action("fileNewGame")->trigger();
         auto* roll = child<QPushButton>("btnRoll");
-        const std::vector<std::vector<Place>> plan = {{{Group::Straight, 1},
-                                                       {Group::Straight, 2},
-                                                       {Group::Straight, 3},
-                                                       {Group::Straight, 4},
-                                                       {Group::End, 1}},
-                                                      {{Group::FullHouse, 1},
-                                                       {Group::FullHouse, 2},
-                                                       {Group::FullHouse, 3},
-                                                       {Group::FullHouse, 4},
-                                                       {Group::FullHouse, 5}},
-                                                      {{Group::FiveKind, 1},
-                                                       {Group::FiveKind, 2},
-                                                       {Group::FiveKind, 3},
-                                                       {Group::FiveKind, 4},
-                                                       {Group::FiveKind, 5}},
-                                                      {{Group::FourKind, 1},
-                                                       {Group::FourKind, 2},
-                                                       {Group::FourKind, 3},
-                                                       {Group::FourKind, 4},
-                                                       {Group::ThreeKind, 1}},
-                                                      {{Group::ThreeKind, 2},
-                                                       {Group::ThreeKind, 3},
-                                                       {Group::Run, 1},
-                                                       {Group::Run, 2},
-                                                       {Group::Run, 3}}};
-        // The last roll, at second 21, is 1 6 1 2 3: its last three dice make the Run.
-        const std::int64_t seconds[] = {0, 1, 2, 3, 21};
+        const auto& plan = test::kWholeGamePlan;
+        const auto& seconds = test::kWholeGameSeconds;
         for (std::size_t r = 0; r < plan.size(); ++r) {
             clock.now = seconds[r];
             clickOn(roll);

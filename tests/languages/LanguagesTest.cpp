@@ -5,6 +5,7 @@
 
 #include "GuiSupport.h"
 #include "Language.h"
+#include "RulesText.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -58,33 +59,6 @@ Texts dumpedTexts(const QStringList& locale) {
     }
     return texts;
 }
-
-const QString kRules =
-    QStringLiteral("Rules of the Game\n"
-                   "**********************\n"
-                   "You are allowed 5 rolls of 5 dice.  After each roll you must \n"
-                   "move all the dice before rolling again.  If you are unsure \n"
-                   "where to place one of your dice, you may move it to the \n"
-                   "\"Use At End\" pile where it will stay until after you have \n"
-                   "rolled all 5 times.  The object of the game is to score\n"
-                   "points by getting all of the sets.\n"
-                   "\n"
-                   "The Sets\n"
-                   "***********\n"
-                   "Straight = 5 in a row\n"
-                   "Full House = 3 the same & 2 the same\n"
-                   "Run = 3 in a row\n"
-                   "The rest should be self-explanatory.\n"
-                   "\n"
-                   "Scoring\n"
-                   "*********\n"
-                   "A Straight, Full House, and Five of a Kind are all worth 50 \n"
-                   "plus the total of the dice.\n"
-                   "For example:  A Full House with 333 55  would be \n"
-                   "50 + 19 = 69.\n"
-                   "Four of a Kind is worth 40 plus the total of the dice.\n"
-                   "Three of a Kind and a Run are worth 30 plus the total of \n"
-                   "the dice.");
 
 // Every text the game shows, in English as designed.
 Texts englishTexts() {
