@@ -156,7 +156,11 @@ int run(const Options& options) {
 
     const Running game = start(session, {options.game}, options);
     try {
-        const auto [left, top] = findPanel(session, game.window);
+        // Plain variables, not a structured binding: the lambdas below capture them, which
+        // clang accepts only from version 16.
+        const std::array<int, 2> panel = findPanel(session, game.window);
+        const int left = panel[0];
+        const int top = panel[1];
         const int menuBarHeight = top - 8 - game.window.y;
         auto die = [&](int x, int y) { return Rect{left + x, top + y, kDie, kDie}; };
         auto centre = [](const Rect& r) {

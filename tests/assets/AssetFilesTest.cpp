@@ -59,8 +59,13 @@ int runGenerator(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes "'" + path.string() for overlapping copies
+// inside libstdc++ (a false -Wrestrict, GCC bug 105329).
 std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
 }
 
 // One generator run per test process, shared by the checks below.

@@ -48,10 +48,6 @@ constexpr long long kMemorySlackKb = 10 * 1024;
 
 enum class Event { Place, Roll, Figure, NewGame, Sounds, HighScore, Rules, About };
 
-const std::array<Group, 8> kGroups = {Group::Roll,     Group::Straight, Group::FullHouse,
-                                      Group::FiveKind, Group::FourKind, Group::ThreeKind,
-                                      Group::Run,      Group::End};
-
 QString describe(Event event, Place place) {
     switch (event) {
     case Event::Place:
