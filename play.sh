@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the game and starts it in the folder that holds its pictures and sounds.
+#
+#   ./play.sh [--build-dir DIR] [--no-build]
+#
+# --build-dir: the build folder (build); --no-build: start what is built there, installing and
+# building nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target quintumble quintumble_assets
-cd build/data
+
+build_dir=build
+build=1
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --build-dir) build_dir=$2; shift 2 ;;
+    --no-build) build=0; shift ;;
+    *) echo "play.sh: unknown option $1 (usage: ./play.sh [--build-dir DIR] [--no-build])" >&2; exit 2 ;;
+    esac
+done
+
+if [[ $build -eq 1 ]]; then
+    scripts/install-deps
+    # A folder that was configured before (by test.sh, say) keeps its settings; a new one is
+    # configured for the game alone, which needs none of the test tools.
+    if [[ ! -f $build_dir/build.ninja ]]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    fi
+    cmake --build "$build_dir" --target quintumble quintumble_assets
+fi
+
+cd "$build_dir/data"
 exec ../app/quintumble
