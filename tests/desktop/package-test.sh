@@ -4,8 +4,8 @@
 # exactly the installed files under /usr, owned by root, with the right modes;
 # the builder as its maintainer; the command answering for the packaged
 # version; dependencies that dpkg-shlibdeps computed from the programs, plus
-# what the game loads by name; and lintian, Debian's own checker, finding no
-# error and no warning.
+# what the game loads by name; both programs hardened as Debian hardens its
+# packages; and lintian, Debian's own checker, finding no error and no warning.
 # Usage: package-test.sh BUILD-FOLDER
 set -euo pipefail
 
@@ -116,6 +116,34 @@ for library in $needed; do
     owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
     check "$library comes from a package ($owner) the package depends on" depends_on "$owner"
 done
+# The hardening a Debian package carries, seen in both packaged programs.
+for binary in "$program" "$launcher"; do
+    name=${binary#"$work/tree"}
+    dynamic=$(readelf -d "$binary")
+    check "$name is a position-independent executable" \
+        grep -Eq 'Type: +DYN' <<<"$(readelf -h "$binary")"
+    check "$name is marked PIE" grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic"
+    check "$name resolves its relocations at start-up (BIND_NOW)" \
+        grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic"
+    check "$name makes relocated data read-only (RELRO)" grep -q 'GNU_RELRO' <<<"$(readelf -lW "$binary")"
+    check "$name is built with the stack protector" \
+        grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$binary")"
+done
+# Few libc calls copy into a buffer whose size the compiler knows, so _FORTIFY_SOURCE may leave
+# no trace in a binary; the build's own compile commands show it instead. A debugging build goes
+# without: the checks need the optimiser and clash with the sanitizers.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if [[ $(cached CMAKE_BUILD_TYPE) != Debug && $(cached QUINTUMBLE_SANITIZE) != ON ]]; then
+    root=$(cd "$(dirname "$0")/../.." && pwd)
+    shipped="-c $root/((app|game|store|sound|ui)/[^\"/]*\\.cpp|packaging/launcher\\.c)\""
+    sources=$(grep -cE "\"command\": .*$shipped" "$build/compile_commands.json" || true)
+    fortified=$(grep -cE "\"command\": .* -D_FORTIFY_SOURCE=[23] .*$shipped" \
+        "$build/compile_commands.json" || true)
+    check "every shipped source is compiled with _FORTIFY_SOURCE ($fortified of $sources)" \
+        test "$sources" -gt 0 -a "$fortified" -eq "$sources"
+    check "the launcher is among them" grep -qE "\"command\": .* -D_FORTIFY_SOURCE=[23] .*-c $root/packaging/launcher\\.c\"" \
+        "$build/compile_commands.json"
+fi
 check "the faces are the build's" \
     cmp -s "$work/tree/usr/share/games/quintumble/dice6.bmp" "$build/data/dice6.bmp"
 
