@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the game and starts it in the folder that holds its pictures and sounds.
+# Builds the game and starts it in the folder that holds its pictures and sounds. Where the game
+# could not open a sound device (no sound server, as over ssh -X, in many remote desktops and in
+# containers), it says so in one line and starts the game silently on SDL's dummy driver.
 #
 #   ./play.sh [--build-dir DIR] [--no-build]
 #
@@ -26,8 +28,15 @@ if [[ $build -eq 1 ]]; then
     if [[ ! -f $build_dir/build.ninja ]]; then
         cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
     fi
-    cmake --build "$build_dir" --target quintumble quintumble_assets
+    cmake --build "$build_dir" --target quintumble quintumble_assets quintumble_sound_probe
 fi
 
 cd "$build_dir/data"
+# The probe opens the device with the game's own calls and the same environment, so a driver the
+# player chose with SDL_AUDIODRIVER is what it tries. What the sound libraries print while they
+# fail is not for the player.
+if ! reason=$(../app/quintumble_sound_probe 2>/dev/null); then
+    echo "play.sh: no sound device can be opened (${reason:-no reason given}), so the game starts without sound (SDL_AUDIODRIVER=dummy)."
+    export SDL_AUDIODRIVER=dummy
+fi
 exec ../app/quintumble

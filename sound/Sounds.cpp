@@ -53,9 +53,7 @@ void AudioDevice::acquire() {
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            throw SoundError(
-                QUINTUMBLE_TRANSLATE_NOOP("quintumble::Sounds", "Cannot open the sound device: %1"),
-                {reasonOrUnknown(SDL_GetError())});
+            throw SoundDeviceError(reasonOrUnknown(SDL_GetError()));
         }
         channels_ = {};
         SDL_AudioSpec wanted{};
@@ -72,9 +70,7 @@ void AudioDevice::acquire() {
         if (device == 0) {
             SoundError::Part reason = reasonOrUnknown(SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw SoundError(
-                QUINTUMBLE_TRANSLATE_NOOP("quintumble::Sounds", "Cannot open the sound device: %1"),
-                {std::move(reason)});
+            throw SoundDeviceError(std::move(reason));
         }
         device_ = device;
         // The device plays silence from now on until a sound is requested, so that a sound
@@ -137,6 +133,26 @@ void SDLCALL AudioDevice::mix(void* /*userdata*/, Uint8* stream, int length) noe
 }
 
 } // namespace
+
+// Where no sound server runs (a remote or virtual desktop, a container) the player can still
+// play, silently, on SDL's dummy driver; the message says how. It ends on a parenthesis so that
+// the error box adds no full stop to the command.
+SoundDeviceError::SoundDeviceError(SoundError::Part reason)
+    : SoundError(
+          //: %1 is the sound system's reason, in its own words. SDL_AUDIODRIVER=dummy and
+          //: quintumble are typed as they stand.
+          QUINTUMBLE_TRANSLATE_NOOP(
+              "quintumble::Sounds",
+              "Cannot open the sound device: %1\n\nTo play without sound, start the game with "
+              "SDL_AUDIODRIVER=dummy in its environment (from a terminal: "
+              "SDL_AUDIODRIVER=dummy quintumble)"),
+          {reason}),
+      reason_(std::move(reason.text)) {}
+
+void probeSoundDevice() {
+    AudioDevice::acquire();
+    AudioDevice::release();
+}
 
 SoundPlayer::SoundPlayer(std::string fileName, int channel)
     : fileName_(std::move(fileName)), channel_(channel) {

@@ -18,6 +18,18 @@ namespace test {
 struct SoundsTestAccess;
 }
 
+// The sound device cannot be opened at all: no sound server, no sound card, or none that this
+// user may use. The message gives SDL's reason and tells the player how to play without sound.
+class SoundDeviceError : public SoundError {
+  public:
+    explicit SoundDeviceError(SoundError::Part reason);
+    // SDL's own words, or "Unknown error code" in English.
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::string reason_;
+};
+
 // The mixer's channels: each plays one sound at a time, and the channels sound together.
 inline constexpr int kMixerChannelCount = 2;
 
@@ -48,6 +60,10 @@ class SoundPlayer {
     std::vector<std::int16_t> samples_;
     bool open_ = false;
 };
+
+// Opens the sound device the way the game does and closes it again. Throws SoundDeviceError
+// when it cannot be opened. Does nothing to a device that is open already.
+void probeSoundDevice();
 
 class Sounds {
   public:

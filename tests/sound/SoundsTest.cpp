@@ -396,20 +396,60 @@ const OpenFailure kOpenFailures[] = {
 INSTANTIATE_TEST_SUITE_P(Table, OpenSoundsFailure, ::testing::ValuesIn(kOpenFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SoundFolder, DeviceThatCannotOpenIsReportedWithSdlsReasonAndLeavesNothingBehind) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+// The two ways SDL refuses a device: the audio subsystem does not start (no such driver), or it
+// starts and the device does not open (the disk driver told to write into a missing folder).
+struct DeviceFailure {
+    const char* name;
+    const char* driver;
+    // Part of SDL's reason, which the message must carry.
+    const char* sdlSays;
+};
+
+void PrintTo(const DeviceFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class UnavailableDevice : public SoundFolder,
+                          public ::testing::WithParamInterface<DeviceFailure> {};
+
+TEST_P(UnavailableDevice, IsReportedWithSdlsReasonAndHowToPlaySilentlyAndLeavesNothingBehind) {
+    const DeviceFailure& failure = GetParam();
+    ::setenv("SDL_AUDIODRIVER", failure.driver, 1);
+    ::setenv("SDL_DISKAUDIOFILE", (folder_ / "no-such-folder" / "heard.raw").c_str(), 1);
     {
         Sounds sounds;
         const std::string message = openSoundsError(sounds);
         EXPECT_EQ(message.rfind("Cannot open the sound device: ", 0), 0U) << message;
-        EXPECT_NE(message.find("no-such-driver"), std::string::npos) << message;
+        EXPECT_NE(message.find(failure.sdlSays), std::string::npos) << message;
+        EXPECT_NE(message.find("To play without sound, start the game with SDL_AUDIODRIVER=dummy"),
+                  std::string::npos)
+            << message;
         expectNoMciDevice([&] { sounds.PlayRollSound(); });
+
+        // What play.sh asks before it starts the game: the same refusal, with SDL's reason alone.
+        try {
+            probeSoundDevice();
+            ADD_FAILURE() << "the probe opened a device that the sounds could not";
+        } catch (const SoundDeviceError& error) {
+            EXPECT_NE(error.reason().find(failure.sdlSays), std::string::npos) << error.reason();
+            EXPECT_EQ(message.find(error.reason()), message.find(": ") + 2) << message;
+        }
     }
+    ::unsetenv("SDL_DISKAUDIOFILE");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NO_THROW(probeSoundDevice());
     Sounds sounds;
     EXPECT_NO_THROW(sounds.OpenSounds());
     EXPECT_NO_THROW(sounds.PlayRollSound());
 }
+
+const DeviceFailure kDeviceFailures[] = {
+    {"NoSuchDriver", "no-such-driver", "no-such-driver"},
+    {"DeviceDoesNotOpen", "disk", "no-such-folder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnavailableDevice, ::testing::ValuesIn(kDeviceFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundFolder, SigtermStillEndsTheProgramWhileTheSoundsAreOpen) {
     const pid_t child = ::fork();
