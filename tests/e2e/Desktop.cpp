@@ -304,7 +304,24 @@ QString dataDir() {
     return QStringLiteral(QUINTUMBLE_DATA_DIR);
 }
 
-Game::Game(const GameOptions& options) {
+Game::Game(const GameOptions& options) : program_(gameBinary()) {
+    const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
+    QString suppressions = QStringLiteral(QUINTUMBLE_LSAN_SUPPRESSIONS);
+    if (dropPrivileges) {
+        reachable_ = std::make_unique<QTemporaryDir>();
+        const QString program = reachable_->filePath(QStringLiteral("quintumble"));
+        const QString copiedSuppressions = reachable_->filePath(QStringLiteral("lsan.supp"));
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther;
+        if (!reachable_->isValid() || !QFile::setPermissions(reachable_->path(), open) ||
+            !QFile::copy(program_, program) || !QFile::setPermissions(program, open) ||
+            !QFile::copy(suppressions, copiedSuppressions) ||
+            !QFile::setPermissions(copiedSuppressions, open))
+            fail(QStringLiteral("cannot copy the game where an unprivileged user can run it"));
+        program_ = program;
+        suppressions = copiedSuppressions;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The game draws on our X server, not on the test harness's offscreen platform.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -324,12 +341,10 @@ Game::Game(const GameOptions& options) {
         env.insert(name, (options.isEmpty() ? QString() : options + QLatin1Char(':')) + option);
     };
     append(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
-    append(QStringLiteral("LSAN_OPTIONS"),
-           QStringLiteral("suppressions=%1").arg(QStringLiteral(QUINTUMBLE_LSAN_SUPPRESSIONS)));
+    append(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=%1").arg(suppressions));
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(options.workDir);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
     process_.setChildProcessModifier([dropPrivileges] {
         if (dropPrivileges && !test::dropRootForNobody())
             ::_exit(126);
@@ -342,10 +357,10 @@ Game::Game(const GameOptions& options) {
         // Without "@" the clock stands still at this second for the whole run.
         const QString at =
             options.frozenClock->toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        process_.start(QStringLiteral("faketime"), {QStringLiteral("--exclude-monotonic"),
-                                                    QStringLiteral("-f"), at, gameBinary()});
+        process_.start(QStringLiteral("faketime"),
+                       {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), at, program_});
     } else {
-        process_.start(gameBinary(), {});
+        process_.start(program_, {});
     }
     if (!process_.waitForStarted(10000))
         fail(QStringLiteral("cannot start the game: %1").arg(process_.errorString()));
@@ -369,7 +384,7 @@ qint64 Game::pid() {
         return gamePid_;
     }
     // faketime forks the game and waits for it: find the child that runs our binary.
-    const QString binary = QFileInfo(gameBinary()).canonicalFilePath();
+    const QString binary = QFileInfo(program_).canonicalFilePath();
     const bool found = waitUntil(
         [&] {
             QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(started));

@@ -11,9 +11,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <sys/types.h>
@@ -153,6 +155,10 @@ class Game {
     QString output();
 
   private:
+    // What an unprivileged game runs: copies of the binary and the leak suppressions, in a
+    // folder that user can reach even when the build folder sits in root's private home.
+    std::unique_ptr<QTemporaryDir> reachable_;
+    QString program_;
     QProcess process_;
     qint64 gamePid_ = 0;
     bool underFaketime_ = false;
