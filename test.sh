@@ -29,6 +29,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DQUINTUMBLE_SANITIZE=ON -DQUINTUMBLE_BENCH=OFF
 # The compiler is chosen when a folder is first configured.
 echo "== clang Release build (built, not run)"
-CXX=clang++ build build-clang -DCMAKE_BUILD_TYPE=Release -DQUINTUMBLE_BENCH=ON
+CC=clang CXX=clang++ build build-clang -DCMAKE_BUILD_TYPE=Release -DQUINTUMBLE_BENCH=ON
 echo "== GCC Release build (built, not run)"
-CXX=g++ build build-release -DCMAKE_BUILD_TYPE=Release -DQUINTUMBLE_BENCH=ON
+CC=gcc CXX=g++ build build-release -DCMAKE_BUILD_TYPE=Release -DQUINTUMBLE_BENCH=ON

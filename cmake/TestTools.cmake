@@ -24,6 +24,11 @@ set(quintumble_test_programs
     file file
     rsvg-convert librsvg2-bin
     readelf binutils
+    objdump binutils
+    lintian lintian
+    weston weston
+    dbus-run-session dbus-daemon
+    python3 python3
 )
 while(quintumble_test_programs)
     list(POP_FRONT quintumble_test_programs program package)
@@ -34,6 +39,18 @@ while(quintumble_test_programs)
     endif()
 endwhile()
 
+# What the screen-reader and Wayland tests run that is not on PATH: the accessibility bus, Debian's
+# own python with its AT-SPI module, and Qt's Wayland platform plugin.
+find_program(QUINTUMBLE_TOOL_at_spi_bus_launcher at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
+if(NOT QUINTUMBLE_TOOL_at_spi_bus_launcher)
+    quintumble_test_tool_missing(at-spi2-core)
+endif()
+execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
+    RESULT_VARIABLE pyatspi_result OUTPUT_QUIET ERROR_QUIET)
+if(NOT pyatspi_result EQUAL 0)
+    quintumble_test_tool_missing(python3-pyatspi)
+endif()
+
 find_package(GTest QUIET)
 if(NOT GTest_FOUND)
     quintumble_test_tool_missing(libgtest-dev)
@@ -41,6 +58,12 @@ endif()
 find_package(Qt6 QUIET COMPONENTS Test)
 if(NOT Qt6Test_FOUND)
     quintumble_test_tool_missing(qt6-base-dev)
+else()
+    find_file(QUINTUMBLE_QT_WAYLAND_PLUGIN libqwayland-generic.so
+        PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
+    if(NOT QUINTUMBLE_QT_WAYLAND_PLUGIN)
+        quintumble_test_tool_missing(qt6-wayland)
+    endif()
 endif()
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
