@@ -295,7 +295,9 @@ static bool writeAll(int fd, const void* data, size_t count) {
 static bool writeRecord(int dir, const Copy copies[kAssetCount]) {
     char line[512];
     char temp[64];
-    const int fd = createFresh(dir, RECORD + 1, temp, sizeof temp);
+    // The record's name without its leading dot, indexed rather than added to, which clang
+    // would take for an attempt to append to the string.
+    const int fd = createFresh(dir, &RECORD[1], temp, sizeof temp);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, RECORD_HEADER, strlen(RECORD_HEADER));
