@@ -94,10 +94,6 @@
         <translation>Unbekannter Fehlercode</translation>
     </message>
     <message>
-        <source>Cannot open the sound device: %1</source>
-        <translation>Das Audiogerät lässt sich nicht öffnen: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -136,6 +132,15 @@
     <message>
         <source>No MCI device open</source>
         <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound device: %1
+
+To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environment (from a terminal: SDL_AUDIODRIVER=dummy quintumble)</source>
+        <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
+        <translation>Das Audiogerät lässt sich nicht öffnen: %1
+
+Um ohne Ton zu spielen, starte das Spiel mit SDL_AUDIODRIVER=dummy in seiner Umgebung (im Terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>Código de error desconocido</translation>
     </message>
     <message>
-        <source>Cannot open the sound device: %1</source>
-        <translation>No se puede abrir el dispositivo de sonido: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -136,6 +132,15 @@
     <message>
         <source>No MCI device open</source>
         <translation>No hay ningún dispositivo MCI abierto</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound device: %1
+
+To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environment (from a terminal: SDL_AUDIODRIVER=dummy quintumble)</source>
+        <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
+        <translation>No se puede abrir el dispositivo de sonido: %1
+
+Para jugar sin sonido, inicia el juego con SDL_AUDIODRIVER=dummy en su entorno (desde un terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>Code d’erreur inconnu</translation>
     </message>
     <message>
-        <source>Cannot open the sound device: %1</source>
-        <translation>Impossible d’ouvrir le périphérique audio&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -136,6 +132,15 @@
     <message>
         <source>No MCI device open</source>
         <translation>Aucun périphérique MCI ouvert</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound device: %1
+
+To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environment (from a terminal: SDL_AUDIODRIVER=dummy quintumble)</source>
+        <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
+        <translation>Impossible d’ouvrir le périphérique audio&#xa0;: %1
+
+Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environnement (depuis un terminal&#xa0;: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
