@@ -18,6 +18,7 @@
 #include "HighScoreForm.h"
 #include "Language.h"
 #include "MainDice.h"
+#include "Robustness.h"
 #include "SoundsTestAccess.h"
 #include "Stats.h"
 #include "frmPlay.h"
@@ -43,6 +44,7 @@ namespace quintumble::bench {
 namespace {
 
 using test::FixedClock;
+using test::statusKb;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "bench_handlers: %s\n", what.c_str());
@@ -161,18 +163,6 @@ void faceLoadBreakdown(TfrmMain& window, int iterations) {
     printRow("one face file: open + decode (readPictureFile)", summarize(decode), "ms");
     printRow("one face file: DieImage::loadFromFile (decode + repaint)", summarize(load), "ms");
     printRow("one decoded face: setPicture + repaint only", summarize(paint), "ms");
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long long statusKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // The thirteen face files.
