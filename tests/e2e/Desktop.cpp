@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Desktop.h"
-#include "Nobody.h"
+#include "Unprivileged.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -306,22 +306,7 @@ QString dataDir() {
 
 Game::Game(const GameOptions& options) : program_(gameBinary()) {
     const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
-    QString suppressions = QStringLiteral(QUINTUMBLE_LSAN_SUPPRESSIONS);
-    if (dropPrivileges) {
-        reachable_ = std::make_unique<QTemporaryDir>();
-        const QString program = reachable_->filePath(QStringLiteral("quintumble"));
-        const QString copiedSuppressions = reachable_->filePath(QStringLiteral("lsan.supp"));
-        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                              QFileDevice::ExeOther;
-        if (!reachable_->isValid() || !QFile::setPermissions(reachable_->path(), open) ||
-            !QFile::copy(program_, program) || !QFile::setPermissions(program, open) ||
-            !QFile::copy(suppressions, copiedSuppressions) ||
-            !QFile::setPermissions(copiedSuppressions, open))
-            fail(QStringLiteral("cannot copy the game where an unprivileged user can run it"));
-        program_ = program;
-        suppressions = copiedSuppressions;
-    }
+    const QString suppressions = QStringLiteral(QUINTUMBLE_LSAN_SUPPRESSIONS);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The game draws on our X server, not on the test harness's offscreen platform.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -346,9 +331,8 @@ Game::Game(const GameOptions& options) : program_(gameBinary()) {
     process_.setWorkingDirectory(options.workDir);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setChildProcessModifier([dropPrivileges] {
-        if (dropPrivileges && !test::dropRootForNobody())
+        if (dropPrivileges && !test::dropFileOverride())
             ::_exit(126);
-        // Set after any change of user, which clears it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
 

@@ -11,11 +11,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <sys/types.h>
@@ -123,8 +121,8 @@ struct GameOptions {
     // The locale the game finds in its environment; whatever the harness's own is, the game
     // speaks English unless a case asks for another language.
     QString language = QStringLiteral("C.UTF-8");
-    // Run as the unprivileged user nobody when the tests run as root, so that a
-    // file's permissions bind the game as they bind a player.
+    // When the tests run as root, run the game without root's power over file
+    // modes, so that a file's permissions bind it as they bind a player.
     bool unprivileged = false;
 };
 
@@ -155,9 +153,6 @@ class Game {
     QString output();
 
   private:
-    // What an unprivileged game runs: copies of the binary and the leak suppressions, in a
-    // folder that user can reach even when the build folder sits in root's private home.
-    std::unique_ptr<QTemporaryDir> reachable_;
     QString program_;
     QProcess process_;
     qint64 gamePid_ = 0;

@@ -664,12 +664,7 @@ class EndToEndTest : public QObject {
             if (damage == QLatin1String("remove")) {
                 expect(QFile::remove(path), QStringLiteral("cannot remove %1").arg(file));
             } else if (damage == QLatin1String("unreadable")) {
-                // The folder is opened to the unprivileged user the game runs as.
-                expect(QFile::setPermissions(folder.dir.path(),
-                                             QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ExeOwner | QFile::ReadOther |
-                                                 QFile::ExeOther) &&
-                           QFile::setPermissions(path, {}),
+                expect(QFile::setPermissions(path, {}),
                        QStringLiteral("cannot make %1 unreadable").arg(file));
                 options.unprivileged = true;
             } else {

@@ -414,8 +414,8 @@ class FaceFilesTest : public WindowTest {
     }
 
     // Permissions bind only an ordinary user, so as root the load runs in a child
-    // that has dropped to nobody. The other faces in the folder still load there,
-    // so the refusal comes from the file's own mode.
+    // that has given up root's power over them. The other faces in the folder
+    // still load there, so the refusal comes from the file's own mode.
     void aFaceThatMayNotBeReadCannotBeOpened() {
         const QString name = QStringLiteral("dice3.bmp");
         QVERIFY(QFile::setPermissions(QDir::currentPath(),

@@ -3,8 +3,8 @@
 // output made by SDL's disk driver; the other cases run on the dummy driver.
 
 #include "Sounds.h"
-#include "Nobody.h"
 #include "SoundsTestAccess.h"
+#include "Unprivileged.h"
 #include "WaveFixtures.h"
 
 #include <gtest/gtest.h>
@@ -309,13 +309,14 @@ TEST_P(OpenSoundsFailure, NamesTheFileAndTheProblem) {
     const OpenFailure& failure = GetParam();
     failure.prepare();
 
-    // Root reads a file whatever its mode, so as root the unreadable case runs as nobody.
+    // Root reads a file whatever its mode, so as root the unreadable case runs in a child
+    // that the file's mode binds.
     if (failure.unprivileged && ::geteuid() == 0) {
-        const std::optional<std::string> message = test::inChildAsNobody([] {
+        const std::optional<std::string> message = test::inChildBoundByPermissions([] {
             Sounds sounds;
             return openSoundsError(sounds);
         });
-        ASSERT_TRUE(message) << "the case could not run as the user nobody";
+        ASSERT_TRUE(message) << "the case could not run bound by file permissions";
         EXPECT_EQ(*message, failure.message);
         return;
     }

@@ -4,7 +4,7 @@
 // name "technical.dat" is what gets opened.
 
 #include "HighScoreFile.h"
-#include "Nobody.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ class HighScoreFileTest : public ::testing::Test {
     }
 
     struct ChildLimits {
-        bool unprivileged = false; // as root, drop to nobody: permissions then apply
+        bool unprivileged = false; // as root, give up passing over file modes
         bool noFileSize = false;   // RLIMIT_FSIZE 0: every write(2) fails with EFBIG
     };
 
@@ -106,7 +106,7 @@ class HighScoreFileTest : public ::testing::Test {
                     ::_exit(90);
                 }
             }
-            if (limits.unprivileged && !test::dropRootForNobody()) {
+            if (limits.unprivileged && !test::dropFileOverride()) {
                 ::_exit(91);
             }
             body();

@@ -5,7 +5,7 @@
 // failure with a name, the process's memory as the kernel counts it, and running
 // a piece of a test as an ordinary user when the tests run as root.
 
-#include "Nobody.h"
+#include "Unprivileged.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -103,14 +103,14 @@ inline long long peakResidentKb() {
     return statusKb("VmHWM");
 }
 
-// Runs body in a forked child that has dropped root for the user nobody, so
+// Runs body in a forked child that has given up root's power over file modes, so
 // that file permissions apply, and returns the text that body produced; a child
-// that could not drop root or ended badly gives a text that says so.
+// that could not give it up or ended badly gives a text that says so.
 inline QString asOrdinaryUser(const std::function<QString()>& body) {
     const std::optional<std::string> text =
-        inChildAsNobody([&] { return body().toUtf8().toStdString(); });
+        inChildBoundByPermissions([&] { return body().toUtf8().toStdString(); });
     return text ? QString::fromStdString(*text)
-                : QStringLiteral("(the child could not drop root or ended badly)");
+                : QStringLiteral("(the child could not give up root's power or ended badly)");
 }
 
 } // namespace quintumble::test
