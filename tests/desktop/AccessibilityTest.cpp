@@ -5,6 +5,7 @@
 // follows the face it shows through a whole game played from the keyboard.
 // The same window over AT-SPI, to a real client, is screen-reader-test.sh.
 #include "GuiSupport.h"
+#include "WholeGame.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,15 +18,6 @@ using namespace quintumble;
 using namespace quintumble::test;
 
 namespace {
-
-// The row slots in the order a test game fills them.
-std::vector<Place> rowSlots() {
-    std::vector<Place> found;
-    for (Place p : allPlaces())
-        if (isRow(p.group))
-            found.push_back(p);
-    return found;
-}
 
 QString accessibleText(QWidget* widget, QAccessible::Text text) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

@@ -3,6 +3,7 @@
 // Tab stop of its places, Space and Enter acting as clicks, where the focus
 // waits, and the mark that shows the focused place to keyboard players only.
 #include "GuiSupport.h"
+#include "WholeGame.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -16,15 +17,6 @@ namespace {
 
 QString name(Place place) {
     return QString::fromStdString(controlName(place));
-}
-
-// The row slots, rows in scoring order.
-std::vector<Place> rowSlots() {
-    std::vector<Place> found;
-    for (Place p : allPlaces())
-        if (isRow(p.group))
-            found.push_back(p);
-    return found;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quintumble::test {
 
@@ -40,5 +41,15 @@ inline constexpr std::array<std::array<Place, 5>, 5> kWholeGamePlan = {{
       {Group::Run, 2},
       {Group::Run, 3}}},
 }};
+
+// The 25 row slots, rows in scoring order and each row from its first slot: the
+// order in which the window tests fill the rows when the plan does not matter.
+inline std::vector<Place> rowSlots() {
+    std::vector<Place> found;
+    for (Place p : allPlaces())
+        if (isRow(p.group))
+            found.push_back(p);
+    return found;
+}
 
 } // namespace quintumble::test
