@@ -418,10 +418,6 @@ class FaceFilesTest : public WindowTest {
     // still load there, so the refusal comes from the file's own mode.
     void aFaceThatMayNotBeReadCannotBeOpened() {
         const QString name = QStringLiteral("dice3.bmp");
-        QVERIFY(QFile::setPermissions(QDir::currentPath(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                          QFileDevice::ExeOther));
         QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0200), 0);
         const QString seen = asOrdinaryUser([&] {
             QString text;

@@ -64,10 +64,6 @@ class SoundFolder : public ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "quintumble-sound-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        // An unprivileged child process must be able to reach the files.
-        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read |
-                                     fs::perms::others_exec);
         previous_ = fs::current_path();
         fs::current_path(folder_);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
