@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 constexpr std::int32_t kPrevious = 5; // a value no read in these tests produces by accident
-using test::kNobody;
+constexpr uid_t kNobody = 65534;      // another user, for files made someone else's
 
 class HighScoreFileTest : public ::testing::Test {
   protected:

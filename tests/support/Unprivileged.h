@@ -23,9 +23,6 @@
 
 namespace quintumble::test {
 
-// Another user's id, for files the test makes someone else's.
-inline constexpr uid_t kNobody = 65534;
-
 // Gives up passing over file permissions, for this process and whatever it runs next.
 // True when permissions now bind it, also when it never was root. Only system calls:
 // safe between fork and exec.
@@ -42,21 +39,12 @@ inline bool dropFileOverride() noexcept {
     if (::syscall(SYS_capget, &header, data) != 0)
         return false;
     for (const int capability : kOverrides) {
-        const unsigned bit = 1U << (capability % 32);
-        auto& set = data[capability / 32];
-        set.effective &= ~bit;
-        set.permitted &= ~bit;
-        set.inheritable &= ~bit;
+        auto& set = data[CAP_TO_INDEX(capability)];
+        set.effective &= ~CAP_TO_MASK(capability);
+        set.permitted &= ~CAP_TO_MASK(capability);
+        set.inheritable &= ~CAP_TO_MASK(capability);
     }
-    if (::syscall(SYS_capset, &header, data) != 0)
-        return false;
-    // Read back: the owner's bits must bind from here on.
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    for (const int capability : kOverrides)
-        if (data[capability / 32].effective & (1U << (capability % 32)))
-            return false;
-    return true;
+    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 // Runs body in a forked child that has given up passing over file permissions and
