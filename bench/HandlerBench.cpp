@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -245,7 +244,7 @@ void languageCosts(int iterations) {
     std::vector<double> choose;
     for (int i = 0; i < iterations; ++i)
         choose.push_back(timeOnce([] { (void)installPlayersLanguage(); }));
-    const QString chosen = chooseLanguage(QLocale::system().uiLanguages(), &isTranslatedInto);
+    const QString chosen = chooseLanguage(desktopLanguages(), &isTranslatedInto);
     printRow(
         "start-up language: choose for LANGUAGE='" +
             qEnvironmentVariable("LANGUAGE").toStdString() + "' LANG='" +

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -17,26 +16,75 @@ QString catalogueFor(const QString& language) {
     return QStringLiteral(":/i18n/quintumble_%1.qm").arg(language);
 }
 
+// A locale's language in lower case and its territory in upper case, from a name such as
+// "de_AT.UTF-8", "sr_RS@latin", "pt-BR" or "C.UTF-8". The codeset and the modifier are dropped;
+// so is a script, as in Qt's "pt-Latn-BR".
+struct LocaleName {
+    QString language;
+    QString territory;
+};
+
+LocaleName parseLocaleName(const QString& name) {
+    QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QStringList parts = base.replace(QLatin1Char('-'), QLatin1Char('_'))
+                                  .split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    LocaleName parsed{parts.first().toLower(), {}};
+    // A territory is two letters or three digits; four letters are a script.
+    if (parts.size() > 1 && (parts.last().size() == 2 || parts.last().size() == 3))
+        parsed.territory = parts.last().toUpper();
+    return parsed;
+}
+
+// Where a language has no catalogue of its own, the catalogues its readers read best, in turn.
+struct Nearest {
+    const char* language;
+    const char* catalogue;
+};
+constexpr Nearest kNearest[] = {
+    {"pt", "pt_BR"}, // the Portuguese of Portugal, Angola, Mozambique ...
+    {"nn", "nb"},    // Norwegian Nynorsk readers all read Bokmål
+    {"no", "nb"},    // Norwegian with no written standard named
+};
+
 } // namespace
 
-QString chooseLanguage(const QStringList& uiLanguages,
-                       const std::function<bool(const QString&)>& translated) {
-    for (const QString& wanted : uiLanguages) {
-        // Qt names a language like "de", "de-AT" or "pt-Latn-BR": the language, then maybe a
-        // script, then maybe a country.
-        const QStringList parts = wanted.split(QLatin1Char('-'));
-        const QString code = parts.first().toLower();
-        if (code == QLatin1String("c") || code == QLatin1String("posix") ||
-            code == QLatin1String("en"))
-            return {};
-        const QString country = parts.size() > 1 ? parts.last() : QString();
-        if (!country.isEmpty() && country.size() <= 3) {
-            const QString withCountry = code + QLatin1Char('_') + country.toUpper();
-            if (translated(withCountry))
-                return withCountry;
+QStringList desktopLanguages() {
+    QStringList wanted =
+        qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // The locale comes last: LANGUAGE only puts languages before it, so a LANGUAGE the game
+    // cannot serve at all leaves the player with their locale's language, not with English.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty()) {
+            wanted << locale;
+            break;
         }
-        if (translated(code))
-            return code;
+    }
+    return wanted;
+}
+
+QString chooseLanguage(const QStringList& wanted,
+                       const std::function<bool(const QString&)>& translated) {
+    for (const QString& entry : wanted) {
+        const LocaleName name = parseLocaleName(entry);
+        if (name.language.isEmpty())
+            continue;
+        if (name.language == QLatin1String("c") || name.language == QLatin1String("posix") ||
+            name.language == QLatin1String("en"))
+            return {};
+        if (!name.territory.isEmpty()) {
+            const QString withTerritory = name.language + QLatin1Char('_') + name.territory;
+            if (translated(withTerritory))
+                return withTerritory;
+        }
+        if (translated(name.language))
+            return name.language;
+        for (const Nearest& nearest : kNearest)
+            if (name.language == QLatin1String(nearest.language) &&
+                translated(QLatin1String(nearest.catalogue)))
+                return QLatin1String(nearest.catalogue);
     }
     return {};
 }
@@ -70,7 +118,7 @@ LanguageCatalogues::~LanguageCatalogues() {
 }
 
 std::unique_ptr<LanguageCatalogues> installPlayersLanguage() {
-    const QString language = chooseLanguage(QLocale::system().uiLanguages(), &isTranslatedInto);
+    const QString language = chooseLanguage(desktopLanguages(), &isTranslatedInto);
     if (language.isEmpty())
         return nullptr;
     return std::make_unique<LanguageCatalogues>(language);

@@ -12,11 +12,19 @@
 
 namespace quintumble {
 
-// The first of the desktop's languages, most wanted first, that the game is translated into,
-// or an empty string for English. `translated` tells whether a catalogue exists for a name
-// like "de" or "pt_BR". English, the C locale and a name that Qt does not know end the search
-// in English, so a player who put English before another language gets English.
-QString chooseLanguage(const QStringList& uiLanguages,
+// The languages the environment asks for, most wanted first, as gettext reads them: each entry
+// of LANGUAGE (a list like "nl:de"), then the locale of messages, from the first of LC_ALL,
+// LC_MESSAGES and LANG that is set ("de_AT.UTF-8", "C").
+QStringList desktopLanguages();
+
+// The first of `wanted` (locale names as desktopLanguages() gives them) that the game speaks,
+// as the name of its catalogue ("de", "pt_BR"), or an empty string for English. `translated`
+// tells whether a catalogue exists for a name like "de" or "pt_BR". Each entry is served by its
+// own catalogue, else by its language's ("de" for "de_AT"), else by the nearest one shipped
+// ("pt_BR" for "pt_PT", "nb" for "nn"); an entry the game cannot serve is passed over, as
+// gettext does. English, C and POSIX end the search in English, so a player who put English
+// before another language gets English.
+QString chooseLanguage(const QStringList& wanted,
                        const std::function<bool(const QString&)>& translated);
 
 // Whether the game carries a catalogue for `language` ("de", "pt_BR").
@@ -50,8 +58,8 @@ class LanguageCatalogues {
     bool qtLoaded_ = false;
 };
 
-// Installs the catalogues for the desktop's language, as Qt reads it from LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG. For English it loads nothing and returns null.
+// Installs the catalogues for the desktop's language (desktopLanguages(), chooseLanguage()).
+// For English it loads nothing and returns null.
 std::unique_ptr<LanguageCatalogues> installPlayersLanguage();
 
 } // namespace quintumble

@@ -283,13 +283,20 @@ class LanguagesTest : public WindowTest {
         row("American English", {"LANG=en_US.UTF-8"}, "");
         row("English before German", {"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}, "");
         row("a language we do not know", {"LANG=xx_YY.UTF-8"}, "");
-        row("Portugal's Portuguese", {"LANG=pt_PT.UTF-8"}, "");
         row("German in Austria", {"LANG=de_AT.UTF-8"}, "de");
+        row("Mexico's Spanish", {"LANG=es_MX.UTF-8"}, "es");
         row("Brazil's Portuguese", {"LANG=pt_BR.UTF-8"}, "pt_BR");
+        row("Portugal's Portuguese, nearest", {"LANG=pt_PT.UTF-8"}, "pt_BR");
+        row("nearest before a later English", {"LANGUAGE=pt_PT:pt:en", "LANG=pt_PT.UTF-8"},
+            "pt_BR");
         row("LC_ALL over LANG", {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr");
         row("LC_MESSAGES over LANG", {"LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"}, "it");
         row("LANGUAGE first, as Qt reads it", {"LANGUAGE=es", "LANG=C.UTF-8"}, "es");
-        row("LANGUAGE skips what we lack", {"LANGUAGE=sv:nl:de", "LANG=sv_SE.UTF-8"}, "nl");
+        row("LANGUAGE skips what we lack", {"LANGUAGE=eo:nl:de", "LANG=eo.UTF-8"}, "nl");
+        row("LANGUAGE skips an unknown tag", {"LANGUAGE=xx:de", "LANG=C.UTF-8"}, "de");
+        row("LANGUAGE of unknown tags leaves the locale", {"LANGUAGE=xx", "LANG=fr_FR.UTF-8"},
+            "fr");
+        row("C in LANGUAGE ends it", {"LANGUAGE=C:de", "LANG=de_DE.UTF-8"}, "");
     }
     void languageFollowsTheEnvironment() {
         QFETCH(QStringList, locale);
@@ -320,6 +327,29 @@ class LanguagesTest : public WindowTest {
         }
         // Names, numbers and the system's words stay; nearly all else changes.
         QVERIFY2(translated > int(english.size()) * 3 / 4, qPrintable(QString::number(translated)));
+    }
+
+    // The nearest catalogue, for languages whose catalogue may not be in this build: judged
+    // against a set of catalogues of its own.
+    void nearestCatalogueServesAVariant_data() {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Norwegian Nynorsk") << QStringList{"nn_NO.UTF-8"} << "nb";
+        QTest::newRow("Norwegian, no standard named") << QStringList{"no_NO.UTF-8"} << "nb";
+        QTest::newRow("Bokmål in Norway") << QStringList{"nb_NO.UTF-8"} << "nb";
+        QTest::newRow("Nynorsk before German") << QStringList{"nn", "de_DE.UTF-8"} << "nb";
+        QTest::newRow("Angola's Portuguese") << QStringList{"pt_AO.UTF-8"} << "pt_BR";
+        QTest::newRow("a tag as Qt writes it") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("a locale with a modifier") << QStringList{"de_DE@euro"} << "de";
+    }
+    void nearestCatalogueServesAVariant() {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, language);
+        const QSet<QString> catalogues{QStringLiteral("de"), QStringLiteral("nb"),
+                                       QStringLiteral("pt_BR")};
+        QCOMPARE(
+            chooseLanguage(wanted, [&](const QString& name) { return catalogues.contains(name); }),
+            language);
     }
 
     // Each text of the board and the dialogs, measured with the real fonts against the room its
