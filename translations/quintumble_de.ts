@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>das Bild ist zu groß: Es hat %1 × %2 Pixel, und ein Würfelbild darf nicht mehr Pixel haben als %3 × %3</translation>
+        <translation>das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>die Datei gibt dem Bild eine unmögliche Größe von %1 × %2 Pixeln</translation>
+        <translation>die Datei gibt dem Bild eine unmögliche Größe von %1&#xa0;×&#xa0;%2 Pixeln</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>ein Kopf von %1 Bytes</translation>
+        <translation>ein Kopf von %1&#xa0;Bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 Bit pro Pixel, Kompression %2</translation>
+        <translation>%1&#xa0;Bit pro Pixel, Kompression %2</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: Die Datei ist zu groß für einen Klang: höchstens %2 MB</translation>
+        <translation>%1: Die Datei ist zu groß für einen Klang: höchstens %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: Der Klang ist zu lang: Zum Abspielen wären mehr als %2 MB nötig</translation>
+        <translation>%1: Der Klang ist zu lang: Zum Abspielen wären mehr als %2&#xa0;MB nötig</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -164,7 +164,7 @@ Um ohne Ton zu spielen, starte das Spiel mit SDL_AUDIODRIVER=dummy in seiner Umg
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 die Quintumble-Entwickler. Alle Rechte vorbehalten. Spiel und Grafiken nur gemäß MIT-Lizenz kopieren oder nutzen.</translation>
+        <translation>Quintumble ©&#xa0;2026 die Quintumble-Entwickler. Alle Rechte vorbehalten. Spiel und Grafiken nur gemäß MIT-Lizenz kopieren oder nutzen.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Spielregeln
 **********************
-Du hast 5 Würfe mit 5 Würfeln. Nach jedem Wurf musst du alle Würfel setzen, bevor du wieder würfelst. Weißt du nicht, wohin mit einem Würfel, kannst du ihn auf den Stapel „Zum Schluss“ legen. Dort bleibt er, bis du alle 5 Mal gewürfelt hast. Ziel des Spiels ist es, mit allen Kombinationen Punkte zu machen.</translation>
+Du hast 5&#xa0;Würfe mit 5&#xa0;Würfeln. Nach jedem Wurf musst du alle Würfel setzen, bevor du wieder würfelst. Weißt du nicht, wohin mit einem Würfel, kannst du ihn auf den Stapel „Zum Schluss“ legen. Dort bleibt er, bis du alle 5&#xa0;Mal gewürfelt hast. Ziel des Spiels ist es, mit allen Kombinationen Punkte zu machen.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>Die Kombinationen
 ***********
-Straße = 5 Zahlen in Folge
-Full House = 3 gleiche und 2 gleiche
-3er-Straße = 3 Zahlen in Folge
+Straße = 5&#xa0;Zahlen in Folge
+Full House = 3&#xa0;gleiche und 2&#xa0;gleiche
+3er-Straße = 3&#xa0;Zahlen in Folge
 Der Rest erklärt sich von selbst.</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@ the dice.</source>
         <translation>Wertung
 *********
 Straße, Full House und 5er-Pasch zählen je 50 plus die Summe der Augen.
-Beispiel: Ein Full House aus 333 55 zählt 50 + 19 = 69.
+Beispiel: Ein Full House aus 333&#xa0;55 zählt 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 Ein 4er-Pasch zählt 40 plus die Summe der Augen.
 Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</translation>
     </message>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>la imagen es demasiado grande: mide %1 × %2 píxeles, y una cara no puede tener más píxeles que %3 × %3</translation>
+        <translation>la imagen es demasiado grande: mide %1&#xa0;×&#xa0;%2 píxeles, y una cara no puede tener más píxeles que %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>el archivo da a la imagen un tamaño imposible de %1 × %2 píxeles</translation>
+        <translation>el archivo da a la imagen un tamaño imposible de %1&#xa0;×&#xa0;%2 píxeles</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>una cabecera de %1 bytes</translation>
+        <translation>una cabecera de %1&#xa0;bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bits por píxel, compresión %2</translation>
+        <translation>%1&#xa0;bits por píxel, compresión %2</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: archivo demasiado grande para ser un sonido: el límite es %2 MB</translation>
+        <translation>%1: archivo demasiado grande para ser un sonido: el límite es %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: sonido demasiado largo: necesitaría más de %2 MB para reproducirse</translation>
+        <translation>%1: sonido demasiado largo: necesitaría más de %2&#xa0;MB para reproducirse</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -164,7 +164,7 @@ Para jugar sin sonido, inicia el juego con SDL_AUDIODRIVER=dummy en su entorno (
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 los desarrolladores de Quintumble. Todos los derechos reservados. Copia y uso, gráficos incluidos, solo según la licencia MIT.</translation>
+        <translation>Quintumble ©&#xa0;2026 los desarrolladores de Quintumble. Todos los derechos reservados. Copia y uso, gráficos incluidos, solo según la licencia MIT.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Reglas del juego
 **********************
-Tienes 5 tiradas de 5 dados. Después de cada tirada debes colocar todos los dados antes de volver a tirar. Si no sabes dónde poner un dado, puedes dejarlo en el montón «Para el final», donde se quedará hasta que hayas tirado las 5 veces. El objetivo del juego es sumar puntos consiguiendo todas las jugadas.</translation>
+Tienes 5&#xa0;tiradas de 5&#xa0;dados. Después de cada tirada debes colocar todos los dados antes de volver a tirar. Si no sabes dónde poner un dado, puedes dejarlo en el montón «Para el final», donde se quedará hasta que hayas tirado las 5&#xa0;veces. El objetivo del juego es sumar puntos consiguiendo todas las jugadas.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>Las jugadas
 ***********
-Escalera = 5 números seguidos
-Full = 3 iguales y 2 iguales
-Escalerilla = 3 números seguidos
+Escalera = 5&#xa0;números seguidos
+Full = 3&#xa0;iguales y 2&#xa0;iguales
+Escalerilla = 3&#xa0;números seguidos
 El resto se explica solo.</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@ the dice.</source>
         <translation>Puntuación
 *********
 La escalera, el full y el repóker valen 50 más la suma de los dados.
-Por ejemplo: un full de 333 55 vale 50 + 19 = 69.
+Por ejemplo: un full de 333&#xa0;55 vale 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 El póker vale 40 más la suma de los dados.
 El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     </message>

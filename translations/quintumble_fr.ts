@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>un en-tête de %1 octets</translation>
+        <translation>un en-tête de %1&#xa0;octets</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bits par pixel, compression %2</translation>
+        <translation>%1&#xa0;bits par pixel, compression %2</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@ Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environne
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 les développeurs de Quintumble. Tous droits réservés. Copie et usage du jeu et de ses images selon la seule licence MIT.</translation>
+        <translation>Quintumble ©&#xa0;2026 les développeurs de Quintumble. Tous droits réservés. Copie et usage du jeu et de ses images selon la seule licence MIT.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Règles du jeu
 **********************
-Vous avez droit à 5 lancers de 5 dés. Après chaque lancer, vous devez placer tous les dés avant de relancer. Si vous hésitez sur la place d’un dé, vous pouvez le mettre dans la réserve «&#xa0;Pour la fin&#xa0;», où il reste jusqu’à ce que vous ayez lancé les dés 5 fois. Le but du jeu est de marquer des points en réalisant toutes les combinaisons.</translation>
+Vous avez droit à 5&#xa0;lancers de 5&#xa0;dés. Après chaque lancer, vous devez placer tous les dés avant de relancer. Si vous hésitez sur la place d’un dé, vous pouvez le mettre dans la réserve «&#xa0;Pour la fin&#xa0;», où il reste jusqu’à ce que vous ayez lancé les dés 5&#xa0;fois. Le but du jeu est de marquer des points en réalisant toutes les combinaisons.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>Les combinaisons
 ***********
-Suite = 5 dés qui se suivent
-Full = 3 dés pareils et 2 dés pareils
-Tierce = 3 dés qui se suivent
+Suite = 5&#xa0;dés qui se suivent
+Full = 3&#xa0;dés pareils et 2&#xa0;dés pareils
+Tierce = 3&#xa0;dés qui se suivent
 Le reste va de soi.</translation>
     </message>
     <message>
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Décompte
 *********
-Une suite, un full et 5 pareils valent chacun 50 points plus le total des dés.
-Exemple&#xa0;: un full 333 55 vaut 50 + 19 = 69.
-Un carré vaut 40 points plus le total des dés.
-Un brelan et une tierce valent 30 points plus le total des dés.</translation>
+Une suite, un full et 5 pareils valent chacun 50&#xa0;points plus le total des dés.
+Exemple&#xa0;: un full 333&#xa0;55 vaut 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
+Un carré vaut 40&#xa0;points plus le total des dés.
+Un brelan et une tierce valent 30&#xa0;points plus le total des dés.</translation>
     </message>
     <message>
         <source>How To Play</source>

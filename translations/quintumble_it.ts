@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>l’immagine è troppo grande: misura %1 × %2 pixel, e una faccia non può avere più pixel di %3 × %3</translation>
+        <translation>l’immagine è troppo grande: misura %1&#xa0;×&#xa0;%2 pixel, e una faccia non può avere più pixel di %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>il file dà all’immagine una dimensione impossibile di %1 × %2 pixel</translation>
+        <translation>il file dà all’immagine una dimensione impossibile di %1&#xa0;×&#xa0;%2 pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>un’intestazione di %1 byte</translation>
+        <translation>un’intestazione di %1&#xa0;byte</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bit per pixel, compressione %2</translation>
+        <translation>%1&#xa0;bit per pixel, compressione %2</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: file troppo grande per un suono: il limite è %2 MB</translation>
+        <translation>%1: file troppo grande per un suono: il limite è %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: suono troppo lungo: servirebbero più di %2 MB per riprodurlo</translation>
+        <translation>%1: suono troppo lungo: servirebbero più di %2&#xa0;MB per riprodurlo</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -164,7 +164,7 @@ Per giocare senza audio, avvia il gioco con SDL_AUDIODRIVER=dummy nel suo ambien
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 gli sviluppatori di Quintumble. Tutti i diritti riservati. Copia e uso, grafica compresa, solo secondo la licenza MIT.</translation>
+        <translation>Quintumble ©&#xa0;2026 gli sviluppatori di Quintumble. Tutti i diritti riservati. Copia e uso, grafica compresa, solo secondo la licenza MIT.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Regole del gioco
 **********************
-Hai 5 lanci di 5 dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Per la fine», dove resterà finché non avrai lanciato tutte e 5 le volte. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
+Hai 5&#xa0;lanci di 5&#xa0;dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Per la fine», dove resterà finché non avrai lanciato tutte e 5 le volte. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>Le combinazioni
 ***********
-Scala = 5 numeri consecutivi
-Full = 3 uguali e 2 uguali
-Scaletta = 3 numeri consecutivi
+Scala = 5&#xa0;numeri consecutivi
+Full = 3&#xa0;uguali e 2&#xa0;uguali
+Scaletta = 3&#xa0;numeri consecutivi
 Il resto si spiega da sé.</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@ the dice.</source>
         <translation>Punteggio
 *********
 Scala, full e 5 uguali valgono 50 più la somma dei dadi.
-Per esempio: un full con 333 55 vale 50 + 19 = 69.
+Per esempio: un full con 333&#xa0;55 vale 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 Il poker vale 40 più la somma dei dadi.
 Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     </message>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>de afbeelding is te groot: ze is %1 × %2 pixels, en een steenafbeelding mag niet meer pixels hebben dan %3 × %3</translation>
+        <translation>de afbeelding is te groot: ze is %1&#xa0;×&#xa0;%2 pixels, en een steenafbeelding mag niet meer pixels hebben dan %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>het bestand geeft de afbeelding een onmogelijke grootte van %1 × %2 pixels</translation>
+        <translation>het bestand geeft de afbeelding een onmogelijke grootte van %1&#xa0;×&#xa0;%2 pixels</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>een kop van %1 bytes</translation>
+        <translation>een kop van %1&#xa0;bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bits per pixel, compressie %2</translation>
+        <translation>%1&#xa0;bits per pixel, compressie %2</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: bestand te groot voor een geluid: de grens is %2 MB</translation>
+        <translation>%1: bestand te groot voor een geluid: de grens is %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: geluid te lang: afspelen zou meer dan %2 MB vergen</translation>
+        <translation>%1: geluid te lang: afspelen zou meer dan %2&#xa0;MB vergen</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -164,7 +164,7 @@ Wil je zonder geluid spelen, start het spel dan met SDL_AUDIODRIVER=dummy in zij
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 de Quintumble-ontwikkelaars. Alle rechten voorbehouden. Kopieer of gebruik spel en afbeeldingen alleen volgens de MIT-licentie.</translation>
+        <translation>Quintumble ©&#xa0;2026 de Quintumble-ontwikkelaars. Alle rechten voorbehouden. Kopieer of gebruik spel en afbeeldingen alleen volgens de MIT-licentie.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Spelregels
 **********************
-Je mag 5 keer met 5 dobbelstenen gooien. Na elke worp moet je alle stenen plaatsen voordat je opnieuw gooit. Weet je niet waar je een steen kwijt kunt, leg hem dan op de stapel ‘Voor het eind’. Daar blijft hij tot je alle 5 keer hebt gegooid. Het doel van het spel is punten te scoren door alle combinaties te maken.</translation>
+Je mag 5&#xa0;keer met 5&#xa0;dobbelstenen gooien. Na elke worp moet je alle stenen plaatsen voordat je opnieuw gooit. Weet je niet waar je een steen kwijt kunt, leg hem dan op de stapel ‘Voor het eind’. Daar blijft hij tot je alle 5&#xa0;keer hebt gegooid. Het doel van het spel is punten te scoren door alle combinaties te maken.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>De combinaties
 ***********
-Straat = 5 opeenvolgende getallen
-Full House = 3 dezelfde en 2 dezelfde
-Straatje = 3 opeenvolgende getallen
+Straat = 5&#xa0;opeenvolgende getallen
+Full House = 3&#xa0;dezelfde en 2&#xa0;dezelfde
+Straatje = 3&#xa0;opeenvolgende getallen
 De rest spreekt voor zich.</translation>
     </message>
     <message>
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Puntentelling
 *********
-Een straat, een full house en 5 gelijke zijn elk 50 punten waard plus het totaal van de stenen.
-Bijvoorbeeld: een full house met 333 55 is 50 + 19 = 69 waard.
-Een carré is 40 punten waard plus het totaal van de stenen.
-3 gelijke en een straatje zijn 30 punten waard plus het totaal van de stenen.</translation>
+Een straat, een full house en 5 gelijke zijn elk 50&#xa0;punten waard plus het totaal van de stenen.
+Bijvoorbeeld: een full house met 333&#xa0;55 is 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69 waard.
+Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
+3 gelijke en een straatje zijn 30&#xa0;punten waard plus het totaal van de stenen.</translation>
     </message>
     <message>
         <source>How To Play</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>a imagem é grande demais: tem %1 × %2 pixels, e uma face não pode ter mais pixels que %3 × %3</translation>
+        <translation>a imagem é grande demais: tem %1&#xa0;×&#xa0;%2 pixels, e uma face não pode ter mais pixels que %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>o arquivo dá à imagem um tamanho impossível de %1 × %2 pixels</translation>
+        <translation>o arquivo dá à imagem um tamanho impossível de %1&#xa0;×&#xa0;%2 pixels</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>um cabeçalho de %1 bytes</translation>
+        <translation>um cabeçalho de %1&#xa0;bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bits por pixel, compressão %2</translation>
+        <translation>%1&#xa0;bits por pixel, compressão %2</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: arquivo grande demais para um som: o limite é %2 MB</translation>
+        <translation>%1: arquivo grande demais para um som: o limite é %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: som longo demais: seriam necessários mais de %2 MB para tocá-lo</translation>
+        <translation>%1: som longo demais: seriam necessários mais de %2&#xa0;MB para tocá-lo</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Regras do jogo
 **********************
-Você tem 5 jogadas com 5 dados. Depois de cada jogada, você precisa colocar todos os dados antes de jogar de novo. Se não souber onde pôr um dado, você pode deixá-lo na pilha “Para o final”, onde ele fica até você ter jogado as 5 vezes. O objetivo do jogo é marcar pontos completando todas as combinações.</translation>
+Você tem 5&#xa0;jogadas com 5&#xa0;dados. Depois de cada jogada, você precisa colocar todos os dados antes de jogar de novo. Se não souber onde pôr um dado, você pode deixá-lo na pilha “Para o final”, onde ele fica até você ter jogado as 5&#xa0;vezes. O objetivo do jogo é marcar pontos completando todas as combinações.</translation>
     </message>
     <message>
         <source>The Sets
@@ -193,9 +193,9 @@ The rest should be self-explanatory.</source>
         <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
         <translation>As combinações
 ***********
-Sequência = 5 números seguidos
-Full House = 3 iguais e 2 iguais
-Escadinha = 3 números seguidos
+Sequência = 5&#xa0;números seguidos
+Full House = 3&#xa0;iguais e 2&#xa0;iguais
+Escadinha = 3&#xa0;números seguidos
 O resto se explica sozinho.</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@ the dice.</source>
         <translation>Pontuação
 *********
 Sequência, full house e 5 iguais valem 50 mais a soma dos dados.
-Por exemplo: um full house com 333 55 vale 50 + 19 = 69.
+Por exemplo: um full house com 333&#xa0;55 vale 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 A quadra vale 40 mais a soma dos dados.
 A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     </message>

@@ -11,12 +11,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <map>
@@ -456,8 +459,8 @@ class LanguagesTest : public WindowTest {
         }
     }
 
-    // The rules wrap in their memo without a word cut off at its edge, and name the rows and
-    // the pile as the board does.
+    // The rules wrap in their memo without a word cut off at its edge or a sum cut in two, and
+    // name the rows and the pile as the board does.
     void theRulesReadInTheirMemo_data() { languageRows(); }
     void theRulesReadInTheirMemo() {
         QFETCH(QString, language);
@@ -470,6 +473,32 @@ class LanguagesTest : public WindowTest {
              text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             QVERIFY2(metrics.horizontalAdvance(word) <= room,
                      qPrintable(QStringLiteral("\"%1\" is wider than the memo").arg(word)));
+
+        // As the memo lays the rules out, no line ends inside a sum or a number: never "50 +" or
+        // "333" at a line's end with "19 = 69" or "55" at the next one's start.
+        memo->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(memo->window()));
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+        QVERIFY(layout);
+        auto numeric = [](QChar c) {
+            return c.isDigit() || QStringLiteral("+=\u2212\u00D7").contains(c);
+        };
+        QStringList cut;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            layout->ensureBlockLayout(block);
+            const QString line = block.text();
+            for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                const int at = block.layout()->lineAt(i).textStart();
+                const QString before = line.left(at).trimmed();
+                const QString after = line.mid(at).trimmed();
+                if (!before.isEmpty() && !after.isEmpty() && numeric(before.back()) &&
+                    numeric(after.front()))
+                    cut << QStringLiteral("\"%1 / %2\"").arg(before.right(12), after.left(12));
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("lines break inside a sum or number: ") +
+                                           cut.join(QStringLiteral(", "))));
+
         if (language.isEmpty())
             return; // the designed English says "Five of a Kind" where the board says "5 of a Kind"
         QStringList names{child<QLabel>(QStringLiteral("lblEnd"))->text()};
