@@ -148,7 +148,7 @@ Um ohne Ton zu spielen, starte das Spiel mit SDL_AUDIODRIVER=dummy in seiner Umg
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>Über</translation>
+        <translation>Über Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -296,7 +296,7 @@ Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</transla
     <message>
         <source>&amp;Sounds</source>
         <extracomment>Switches the rolling and dropping sounds on and off.</extracomment>
-        <translation>&amp;Klänge</translation>
+        <translation>&amp;Töne</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -339,7 +339,7 @@ Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</transla
     <message>
         <source>Total Score:  </source>
         <extracomment>The caption before the total&apos;s digits, which start 112 pixels right of the caption&apos;s left edge; keep a blank or two before them.</extracomment>
-        <translation>Endstand:  </translation>
+        <translation>Gesamt:  </translation>
     </message>
     <message>
         <source>Congratulations</source>

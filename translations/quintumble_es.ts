@@ -354,7 +354,7 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dado tirado %1</translation>
+        <translation>Dado %1 (tirado)</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>

@@ -164,7 +164,7 @@ Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environne
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 les développeurs de Quintumble. Tous droits réservés. Copie et usage du jeu et de ses images selon la seule licence MIT.</translation>
+        <translation>Quintumble ©&#xa0;2026 les développeurs de Quintumble. Tous droits réservés. Copie et usage du jeu et de ses images régis par la licence MIT.</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@ The rest should be self-explanatory.</source>
         <translation>Les combinaisons
 ***********
 Suite = 5&#xa0;dés qui se suivent
-Full = 3&#xa0;dés pareils et 2&#xa0;dés pareils
+Full = 3&#xa0;dés identiques et 2&#xa0;dés identiques
 Tierce = 3&#xa0;dés qui se suivent
 Le reste va de soi.</translation>
     </message>
@@ -354,7 +354,7 @@ Un brelan et une tierce valent 30&#xa0;points plus le total des dés.</translati
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dé lancé %1</translation>
+        <translation>Dé lancé n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>

@@ -148,7 +148,7 @@ Per giocare senza audio, avvia il gioco con SDL_AUDIODRIVER=dummy nel suo ambien
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>Informazioni</translation>
+        <translation>Informazioni su Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Regole del gioco
 **********************
-Hai 5&#xa0;lanci di 5&#xa0;dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Per la fine», dove resterà finché non avrai lanciato tutte e 5 le volte. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
+Hai 5&#xa0;lanci di 5&#xa0;dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Da parte», dove resterà finché non avrai lanciato tutte e 5 le volte. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
     </message>
     <message>
         <source>The Sets
@@ -265,7 +265,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>Use At End</source>
         <extracomment>The heading of the three places for dice kept back until the fifth roll.</extracomment>
-        <translation>Per la fine</translation>
+        <translation>Da parte</translation>
     </message>
     <message>
         <source>Time To Use</source>
@@ -344,7 +344,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Congratulazioni</translation>
+        <translation>Complimenti</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>
@@ -359,7 +359,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>Use At End, place %1</source>
         <extracomment>What a screen reader calls one of the pile&apos;s three places.</extracomment>
-        <translation>Per la fine, posto %1</translation>
+        <translation>Da parte, posto %1</translation>
     </message>
     <message>
         <source>%1, slot %2</source>

@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Spelregels
 **********************
-Je mag 5&#xa0;keer met 5&#xa0;dobbelstenen gooien. Na elke worp moet je alle stenen plaatsen voordat je opnieuw gooit. Weet je niet waar je een steen kwijt kunt, leg hem dan op de stapel ‘Voor het eind’. Daar blijft hij tot je alle 5&#xa0;keer hebt gegooid. Het doel van het spel is punten te scoren door alle combinaties te maken.</translation>
+Je mag 5&#xa0;keer met 5&#xa0;dobbelstenen gooien. Na elke worp moet je alle stenen plaatsen voordat je opnieuw gooit. Weet je niet waar je een steen kwijt kunt, leg hem dan op de stapel ‘Voor later’. Daar blijft hij tot je alle 5&#xa0;keer hebt gegooid. Het doel van het spel is punten te scoren door alle combinaties te maken.</translation>
     </message>
     <message>
         <source>The Sets
@@ -265,7 +265,7 @@ Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
     <message>
         <source>Use At End</source>
         <extracomment>The heading of the three places for dice kept back until the fifth roll.</extracomment>
-        <translation>Voor het eind</translation>
+        <translation>Voor later</translation>
     </message>
     <message>
         <source>Time To Use</source>
@@ -359,7 +359,7 @@ Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
     <message>
         <source>Use At End, place %1</source>
         <extracomment>What a screen reader calls one of the pile&apos;s three places.</extracomment>
-        <translation>Voor het eind, plaats %1</translation>
+        <translation>Voor later, plaats %1</translation>
     </message>
     <message>
         <source>%1, slot %2</source>

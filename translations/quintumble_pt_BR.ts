@@ -324,7 +324,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>Roll Dice</source>
         <extracomment>A button, 161 pixels wide.</extracomment>
-        <translation>Jogar os dados</translation>
+        <translation>Rolar os dados</translation>
     </message>
     <message>
         <source>Figure Total Score</source>
@@ -349,12 +349,12 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>You Set A New High Score</source>
         <extracomment>The text of the box that tells of a new best total.</extracomment>
-        <translation>Você bateu um novo recorde</translation>
+        <translation>Você estabeleceu um novo recorde</translation>
     </message>
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dado jogado %1</translation>
+        <translation>Dado %1 (jogado)</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>
