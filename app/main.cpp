@@ -4,6 +4,7 @@
 #include "HighScoreForm.h"
 #include "Language.h"
 #include "MainDice.h"
+#include "WindowSystemGuard.h"
 #include "frmPlay.h"
 
 #include <QApplication>
@@ -16,7 +17,10 @@ int main(int argc, char* argv[]) {
     // The score file's streams exist before anything else and outlive the windows.
     HighScoreFile scores;
 
+    // Without a display Qt would abort; the guard turns that into one line and status 1.
+    WindowSystemGuard windowSystem;
     QApplication application(argc, argv);
+    windowSystem.connected();
     // The title names the application; a display name would be appended to every caption.
     QCoreApplication::setApplicationName(kApplicationTitle);
     // The desktop finds the launcher entry, and with it the icon, by this id.

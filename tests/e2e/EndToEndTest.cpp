@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -701,6 +702,63 @@ class EndToEndTest : public QObject {
             const int status = game.waitForExit();
             expect(!mainWindowSeen, QStringLiteral("the main window showed after the error box"));
             expect(status != 0, QStringLiteral("a failed start-up ended with status 0"));
+        });
+    }
+
+    // Started where no window can be opened, the game says why in one line that names the
+    // variables a player would set, and ends with status 1 instead of aborting.
+    void noDisplayEndsInOneLine_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("named");
+        // A display number no X server on this machine listens on.
+        int free = 150;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)) ||
+               QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(free)))
+            ++free;
+        const QString silent = QStringLiteral(":%1").arg(free);
+        QTest::newRow("no display at all") << QStringList() << "neither";
+        QTest::newRow("X11 asked for, no display")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << "neither";
+        QTest::newRow("an X display that does not answer")
+            << QStringList{QStringLiteral("DISPLAY=") + silent} << silent;
+        QTest::newRow("a Wayland display that does not answer")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+                           QStringLiteral("WAYLAND_DISPLAY=quintumble-nobody-listens")}
+            << "quintumble-nobody-listens";
+    }
+    void noDisplayEndsInOneLine() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, named);
+        runCase([&] {
+            Folder folder;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                     "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                env.remove(QString::fromLatin1(name));
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+            // As in a session, where a Wayland client finds its display's socket.
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.dir.path());
+            for (const QString& assignment : environment)
+                env.insert(assignment.section(QLatin1Char('='), 0, 0),
+                           assignment.section(QLatin1Char('='), 1));
+            QProcess game;
+            game.setProcessEnvironment(env);
+            game.setWorkingDirectory(folder.dir.path());
+            game.start(gameBinary(), {});
+            expect(game.waitForFinished(30000), QStringLiteral("the game did not end"));
+            const QString said = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+            expect(game.exitStatus() == QProcess::NormalExit,
+                   QStringLiteral("the game crashed (%1)").arg(said));
+            expect(game.exitCode() == 1,
+                   QStringLiteral("status %1, not 1 (%2)").arg(game.exitCode()).arg(said));
+            expect(!said.isEmpty() && !said.contains(QLatin1Char('\n')),
+                   QStringLiteral("not one line: \"%1\"").arg(said));
+            expect(said.contains(QLatin1String("DISPLAY")) &&
+                       said.contains(QLatin1String("WAYLAND_DISPLAY")) && said.contains(named),
+                   QStringLiteral("\"%1\" does not name DISPLAY, WAYLAND_DISPLAY and %2")
+                       .arg(said, named));
+            expect(game.readAllStandardOutput().isEmpty(), QStringLiteral("output on stdout"));
         });
     }
 
