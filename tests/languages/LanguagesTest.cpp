@@ -34,6 +34,10 @@ namespace {
 const QStringList kShipped =
     QStringLiteral(QUINTUMBLE_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
+// Debian 12's Qt carries no catalogue of its own in these languages, so a message box's button
+// and the memo's menu keep Qt's English words there.
+const QStringList kWithoutQtCatalogue = {QStringLiteral("sv"), QStringLiteral("nb")};
+
 using Texts = std::map<QString, QString>;
 
 // What the text dump prints under the given locale variables, by where each text shows.
@@ -207,8 +211,9 @@ class LanguagesTest : public WindowTest {
         if (!language.isEmpty()) {
             catalogues = std::make_unique<LanguageCatalogues>(language);
             QVERIFY2(catalogues->gameLoaded(), qPrintable(language));
-            QVERIFY2(catalogues->qtLoaded(),
-                     qPrintable(QStringLiteral("Qt's own for ") + language));
+            if (!kWithoutQtCatalogue.contains(language))
+                QVERIFY2(catalogues->qtLoaded(),
+                         qPrintable(QStringLiteral("Qt's own for ") + language));
         }
         QVERIFY(openWindow());
     }
@@ -290,6 +295,7 @@ class LanguagesTest : public WindowTest {
         row("Mexico's Spanish", {"LANG=es_MX.UTF-8"}, "es");
         row("Brazil's Portuguese", {"LANG=pt_BR.UTF-8"}, "pt_BR");
         row("Portugal's Portuguese, nearest", {"LANG=pt_PT.UTF-8"}, "pt_BR");
+        row("Norwegian Nynorsk, nearest", {"LANG=nn_NO.UTF-8"}, "nb");
         row("nearest before a later English", {"LANGUAGE=pt_PT:pt:en", "LANG=pt_PT.UTF-8"},
             "pt_BR");
         row("LC_ALL over LANG", {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr");
