@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>billedet er for stort: det er %1 × %2 pixel, og et terningbillede må højst have %3 × %3 pixel</translation>
+        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2 pixel, og et terningbillede må højst have %3&#xa0;×&#xa0;%3 pixel</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen giver billedet en umulig størrelse på %1 × %2 pixel</translation>
+        <translation>filen giver billedet en umulig størrelse på %1&#xa0;×&#xa0;%2 pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>et filhoved på %1 byte</translation>
+        <translation>et filhoved på %1&#xa0;byte</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bit pr. pixel, komprimering %2</translation>
+        <translation>%1&#xa0;bit pr. pixel, komprimering %2</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Hvis du vil spille uden lyd, så start spillet med miljøvariablen SDL_AUDIODRIV
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 Quintumble-udviklerne. Alle rettigheder forbeholdes. Kopiér og brug spil og grafik kun efter MIT-licensen.</translation>
+        <translation>Quintumble ©&#xa0;2026 Quintumble-udviklerne. Alle rettigheder forbeholdes. Kopiér og brug spil og grafik kun efter MIT-licensen.</translation>
     </message>
     <message>
         <source>11</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>kuva on liian suuri: se on %1 × %2 pikseliä, eikä nopan kuvassa saa olla enempää pikseleitä kuin %3 × %3</translation>
+        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2 pikseliä, eikä nopan kuvassa saa olla enempää pikseleitä kuin %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>tiedosto antaa kuvalle mahdottoman koon %1 × %2 pikseliä</translation>
+        <translation>tiedosto antaa kuvalle mahdottoman koon %1&#xa0;×&#xa0;%2 pikseliä</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>%1 tavun otsake</translation>
+        <translation>%1&#xa0;tavun otsake</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bittiä pikseliä kohden, pakkaus %2</translation>
+        <translation>%1&#xa0;bittiä pikseliä kohden, pakkaus %2</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Jos haluat pelata ilman ääniä, käynnistä peli ympäristömuuttujalla SDL_AU
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 pelin tekijät. Kaikki oikeudet pidätetään. Pelin ja sen grafiikan kopiointi ja käyttö vain MIT-lisenssin mukaan.</translation>
+        <translation>Quintumble ©&#xa0;2026 pelin tekijät. Kaikki oikeudet pidätetään. Pelin ja sen grafiikan kopiointi ja käyttö vain MIT-lisenssin mukaan.</translation>
     </message>
     <message>
         <source>11</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bildet er for stort: det er %1 × %2 piksler, og et terningbilde kan ikke ha flere piksler enn %3 × %3</translation>
+        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2 piksler, og et terningbilde kan ikke ha flere piksler enn %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen gir bildet en umulig størrelse på %1 × %2 piksler</translation>
+        <translation>filen gir bildet en umulig størrelse på %1&#xa0;×&#xa0;%2 piksler</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>et filhode på %1 byte</translation>
+        <translation>et filhode på %1&#xa0;byte</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 biter per piksel, komprimering %2</translation>
+        <translation>%1&#xa0;biter per piksel, komprimering %2</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Vil du spille uten lyd, start spillet med miljøvariabelen SDL_AUDIODRIVER=dummy
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 Quintumble-utviklerne. Alle rettigheter forbeholdt. Kopier og bruk spillet og grafikken bare slik MIT-lisensen tillater.</translation>
+        <translation>Quintumble ©&#xa0;2026 Quintumble-utviklerne. Alle rettigheter forbeholdt. Kopier og bruk spillet og grafikken bare slik MIT-lisensen tillater.</translation>
     </message>
     <message>
         <source>11</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bilden är för stor: den är %1 × %2 pixlar, och en tärningsbild får inte ha fler pixlar än %3 × %3</translation>
+        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2 pixlar, och en tärningsbild får inte ha fler pixlar än %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen anger en omöjlig bildstorlek på %1 × %2 pixlar</translation>
+        <translation>filen anger en omöjlig bildstorlek på %1&#xa0;×&#xa0;%2 pixlar</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>ett filhuvud på %1 byte</translation>
+        <translation>ett filhuvud på %1&#xa0;byte</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1 bitar per pixel, komprimering %2</translation>
+        <translation>%1&#xa0;bitar per pixel, komprimering %2</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Om du vill spela utan ljud kan du starta spelet med miljövariabeln SDL_AUDIODRI
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 spelets utvecklare. Alla rättigheter förbehålls. Kopiera och använd spel och grafik bara enligt MIT-licensen.</translation>
+        <translation>Quintumble ©&#xa0;2026 spelets utvecklare. Alla rättigheter förbehålls. Kopiera och använd spel och grafik bara enligt MIT-licensen.</translation>
     </message>
     <message>
         <source>11</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>resim çok büyük: %1 × %2 piksel, oysa bir zar yüzü en fazla %3 × %3 piksel olabilir</translation>
+        <translation>resim çok büyük: %1&#xa0;×&#xa0;%2 piksel, oysa bir zar yüzü en fazla %3&#xa0;×&#xa0;%3 piksel olabilir</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>dosya, resme %1 × %2 piksel gibi olanaksız bir boyut veriyor</translation>
+        <translation>dosya, resme %1&#xa0;×&#xa0;%2 piksel gibi olanaksız bir boyut veriyor</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>%1 baytlık başlık</translation>
+        <translation>%1&#xa0;baytlık başlık</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>piksel başına %1 bit, sıkıştırma %2</translation>
+        <translation>piksel başına %1&#xa0;bit, sıkıştırma %2</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Sessiz oynamak için oyunu SDL_AUDIODRIVER=dummy ortam değişkeniyle başlat (u
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble © 2026 oyunun geliştiricileri. Tüm hakları saklıdır. Oyun ve grafikleri yalnızca MIT Lisansı’na göre kopyalanıp kullanılabilir.</translation>
+        <translation>Quintumble ©&#xa0;2026 oyunun geliştiricileri. Tüm hakları saklıdır. Oyun ve grafikleri yalnızca MIT Lisansı’na göre kopyalanıp kullanılabilir.</translation>
     </message>
     <message>
         <source>11</source>
