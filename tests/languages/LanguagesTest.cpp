@@ -306,6 +306,10 @@ class LanguagesTest : public WindowTest {
         row("LANGUAGE of unknown tags leaves the locale", {"LANGUAGE=xx", "LANG=fr_FR.UTF-8"},
             "fr");
         row("C in LANGUAGE ends it", {"LANGUAGE=C:de", "LANG=de_DE.UTF-8"}, "");
+        // The country never chooses the language: Russian in Ukraine stays Russian, and the
+        // language code uk is Ukrainian, not British English.
+        row("Russian in Ukraine", {"LANG=ru_UA.UTF-8"}, "ru");
+        row("Ukrainian", {"LANG=uk_UA.UTF-8"}, "uk");
     }
     void languageFollowsTheEnvironment() {
         QFETCH(QStringList, locale);

@@ -1,0 +1,395 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>quintumble::BitBtn</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of the three dialogs: 75 pixels wide, with a check mark left of the text. Use the word your language&apos;s message boxes use.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::FaceFile</name>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a fájl üres</translation>
+    </message>
+    <message>
+        <source>part of the picture is missing</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a kép egy része hiányzik</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data is damaged</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a kép adatai sérültek</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a fájlt nem sikerült beolvasni</translation>
+    </message>
+    <message>
+        <source>the file is no picture in a format the game can read</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a fájlban nincs olyan formátumú kép, amelyet a játék be tud olvasni</translation>
+    </message>
+    <message>
+        <source>the picture uses colours that its colour table does not have</source>
+        <extracomment>Why a face file cannot be shown.</extracomment>
+        <translation>a kép olyan színeket használ, amelyek nincsenek a színtáblájában</translation>
+    </message>
+    <message>
+        <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
+        <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
+        <translation>a kép túl nagy: %1&#xa0;×&#xa0;%2 képpontos, egy kockalap pedig legfeljebb %3&#xa0;×&#xa0;%3 képpontos lehet</translation>
+    </message>
+    <message>
+        <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
+        <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
+        <translation>a fájl szerint a kép lehetetlen méretű: %1&#xa0;×&#xa0;%2 képpont</translation>
+    </message>
+    <message>
+        <source>the game cannot read this kind of bitmap (%1)</source>
+        <extracomment>Why a face file cannot be shown: %1 says what kind of bitmap it is.</extracomment>
+        <translation>a játék nem tudja beolvasni ezt a fajta bitképet (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>An error: the face file %1 cannot be opened. The game adds a full stop.</extracomment>
+        <translation>A(z) %1 fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid picture: %2</source>
+        <extracomment>An error: the file %1 holds no picture the game can show, for the reason %2.</extracomment>
+        <translation>A(z) %1 fájl nem érvényes kép: %2</translation>
+    </message>
+    <message>
+        <source>a header of %1 bytes</source>
+        <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
+        <translation>%1&#xa0;bájtos fejléc</translation>
+    </message>
+    <message>
+        <source>compressed as a JPEG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>JPEG-tömörítés</translation>
+    </message>
+    <message>
+        <source>compressed as a PNG picture</source>
+        <extracomment>A kind of bitmap the game cannot read.</extracomment>
+        <translation>PNG-tömörítés</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, compression %2</source>
+        <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
+        <translation>%1&#xa0;bit/képpont, tömörítés: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::Sounds</name>
+    <message>
+        <source>Cannot open the sound device: %1
+
+To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environment (from a terminal: SDL_AUDIODRIVER=dummy quintumble)</source>
+        <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
+        <translation>Nem nyitható meg a hangeszköz: %1
+
+Ha hang nélkül szeretnél játszani, indítsd a játékot az SDL_AUDIODRIVER=dummy környezeti változóval (terminálból: SDL_AUDIODRIVER=dummy quintumble)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nincs megnyitott MCI-eszköz</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Ismeretlen hibakód</translation>
+    </message>
+    <message>
+        <source>%1: Not a regular file</source>
+        <translation>%1: Nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: File too large to be a sound: the limit is %2 MB</source>
+        <translation>%1: A fájl túl nagy egy hanghoz: legfeljebb %2&#xa0;MB lehet</translation>
+    </message>
+    <message>
+        <source>%1: Empty file, not a wave sound</source>
+        <translation>%1: Üres fájl, nem WAVE-hang</translation>
+    </message>
+    <message>
+        <source>%1: Not a wave sound file</source>
+        <translation>%1: Nem WAVE-hangfájl</translation>
+    </message>
+    <message>
+        <source>%1: Damaged wave file: its data is cut short</source>
+        <translation>%1: Sérült WAVE-fájl: az adatai csonkák</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported or damaged wave file: %2</source>
+        <translation>%1: Nem támogatott vagy sérült WAVE-fájl: %2</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported wave format: %2</source>
+        <translation>%1: Nem támogatott WAVE-formátum: %2</translation>
+    </message>
+    <message>
+        <source>%1: Sound too long: it would need more than %2 MB to play</source>
+        <translation>%1: Túl hosszú hang: a lejátszásához több mint %2&#xa0;MB kellene</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About dialog&apos;s caption.</extracomment>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Copyright Info</source>
+        <extracomment>The heading of the frame around the notice, 193 pixels wide.</extracomment>
+        <translation>Szerzői jog</translation>
+    </message>
+    <message>
+        <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
+        <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
+        <translation>Quintumble ©&#xa0;2026 a&#xa0;Quintumble fejlesztői. Minden jog fenntartva. A&#xa0;játékot és grafikáit csak az&#xa0;MIT-licenc szerint másold és használd.</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <comment>letter height of the notice</comment>
+        <extracomment>The notice&apos;s letter height in pixels: 11. Only where no good wording fits the notice&apos;s five lines, 10 or 9 sets it smaller.</extracomment>
+        <translation>10</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TPlayForm</name>
+    <message>
+        <source>Rules of the Game
+**********************
+You are allowed 5 rolls of 5 dice.  After each roll you must 
+move all the dice before rolling again.  If you are unsure 
+where to place one of your dice, you may move it to the 
+&quot;Use At End&quot; pile where it will stay until after you have 
+rolled all 5 times.  The object of the game is to score
+points by getting all of the sets.</source>
+        <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
+        <translation>A játék szabályai
+**********************
+Összesen 5&#xa0;dobásod van 5&#xa0;kockával. Minden dobás után az&#xa0;összes kockát le kell raknod, mielőtt újra dobnál. Ha nem tudod, hová tegyél egy kockát, félreteheted az&#xa0;„A&#xa0;végére” kupacra. Ott marad, amíg mind az&#xa0;5&#xa0;dobásod el nem fogy. A&#xa0;játék célja, hogy az&#xa0;összes kombinációt kirakva pontokat gyűjts.</translation>
+    </message>
+    <message>
+        <source>The Sets
+***********
+Straight = 5 in a row
+Full House = 3 the same &amp; 2 the same
+Run = 3 in a row
+The rest should be self-explanatory.</source>
+        <extracomment>The rules: second part, the rows&apos; patterns. Use the rows&apos; names as the board shows them.</extracomment>
+        <translation>Kombinációk
+***********
+Nagy sor = 5&#xa0;egymást követő szám
+Full = 3&#xa0;egyforma és 2&#xa0;egyforma
+Kis sor = 3&#xa0;egymást követő szám
+A&#xa0;többi magától értetődik.</translation>
+    </message>
+    <message>
+        <source>Scoring
+*********
+A Straight, Full House, and Five of a Kind are all worth 50 
+plus the total of the dice.
+For example:  A Full House with 333 55  would be 
+50 + 19 = 69.
+Four of a Kind is worth 40 plus the total of the dice.
+Three of a Kind and a Run are worth 30 plus the total of 
+the dice.</source>
+        <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
+        <translation>Pontozás
+*********
+A&#xa0;nagy sor, a&#xa0;full és az&#xa0;5&#xa0;azonos 50&#xa0;pontot ér, plusz a&#xa0;kockák összegét.
+Például a&#xa0;333&#xa0;55 full 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;pontot ér.
+A&#xa0;póker 40&#xa0;pontot ér, plusz a&#xa0;kockák összegét.
+A&#xa0;drill és a&#xa0;kis sor 30&#xa0;pontot ér, plusz a&#xa0;kockák összegét.</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <extracomment>The caption of the dialog that holds the rules, 313 pixels wide.</extracomment>
+        <translation>Játékszabály</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmHighScore</name>
+    <message>
+        <source>High Score</source>
+        <extracomment>The best total so far: the caption of its dialog, 146 pixels wide, and the heading above the number, in large letters.</extracomment>
+        <translation>Rekord</translation>
+    </message>
+</context>
+<context>
+    <name>quintumble::TfrmMain</name>
+    <message>
+        <source>Straight</source>
+        <extracomment>A row of the board: five dice in a row, like 2 3 4 5 6.</extracomment>
+        <translation>Nagy sor</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <extracomment>A row of the board: three dice the same and two the same, like 3 3 3 5 5.</extracomment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>5 of a Kind</source>
+        <extracomment>A row of the board: five dice the same.</extracomment>
+        <translation>5 azonos</translation>
+    </message>
+    <message>
+        <source>4 of a Kind</source>
+        <extracomment>A row of the board: four dice the same.</extracomment>
+        <translation>Póker</translation>
+    </message>
+    <message>
+        <source>3 of a Kind</source>
+        <extracomment>A row of the board: three dice the same.</extracomment>
+        <translation>Drill</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A row of the board: three dice in a row, like 4 5 6.</extracomment>
+        <translation>Kis sor</translation>
+    </message>
+    <message>
+        <source>Use At End</source>
+        <extracomment>The heading of the three places for dice kept back until the fifth roll.</extracomment>
+        <translation>A végére</translation>
+    </message>
+    <message>
+        <source>Time To Use</source>
+        <extracomment>The pile&apos;s heading from the fifth roll on, when its dice can be placed in the rows.</extracomment>
+        <translation>Most tedd le</translation>
+    </message>
+    <message>
+        <source>Rolled die %1</source>
+        <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
+        <translation>%1. dobott kocka</translation>
+    </message>
+    <message>
+        <source>Use At End, place %1</source>
+        <extracomment>What a screen reader calls one of the pile&apos;s three places.</extracomment>
+        <translation>A végére, %1. hely</translation>
+    </message>
+    <message>
+        <source>%1, slot %2</source>
+        <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
+        <translation>%1, %2. mező</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a place without a die.</extracomment>
+        <translation>üres</translation>
+    </message>
+    <message>
+        <source>%1, in hand</source>
+        <extracomment>What a screen reader says of a die the player has picked up.</extracomment>
+        <translation>%1, kézben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a score: which score it is, and the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>What a screen reader calls a row&apos;s score: the row&apos;s name.</extracomment>
+        <translation>%1, pontszám</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
+        <translation>Összesen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>Ú&amp;j játék</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh Score</source>
+        <extracomment>Opens the dialog that shows the best total so far.</extracomment>
+        <translation>&amp;Rekord</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <extracomment>Switches the rolling and dropping sounds on and off.</extracomment>
+        <translation>&amp;Hangok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <extracomment>Opens the rules of the game.</extracomment>
+        <translation>&amp;Szabályok</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the navy panel that holds every die.</extracomment>
+        <translation>Játéktábla</translation>
+    </message>
+    <message>
+        <source>%1, check mark</source>
+        <extracomment>What a screen reader calls the check mark of a row whose pattern is made.</extracomment>
+        <translation>%1, teljesítve</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>A button, 161 pixels wide.</extracomment>
+        <translation>Dobás</translation>
+    </message>
+    <message>
+        <source>Figure Total Score</source>
+        <extracomment>A button, 161 pixels wide: it scores every row and adds the scores up.</extracomment>
+        <translation>Pontok összesítése</translation>
+    </message>
+    <message>
+        <source>Finish placing your dice and then click the button below to figure your total score for this game.</source>
+        <extracomment>Shown after the fifth roll above &quot;Figure Total Score&quot;. Three lines at most of 155 pixels each.</extracomment>
+        <translation>Rakd le a&#xa0;maradék kockákat, majd az&#xa0;alábbi gombbal összesítsd a&#xa0;játék pontjait.</translation>
+    </message>
+    <message>
+        <source>Total Score:  </source>
+        <extracomment>The caption before the total&apos;s digits, which start 112 pixels right of the caption&apos;s left edge; keep a blank or two before them.</extracomment>
+        <translation>Összesen:  </translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The caption of the box that tells of a new best total.</extracomment>
+        <translation>Gratulálunk</translation>
+    </message>
+    <message>
+        <source>You Set A New High Score</source>
+        <extracomment>The text of the box that tells of a new best total.</extracomment>
+        <translation>Új rekordot állítottál fel</translation>
+    </message>
+</context>
+</TS>
