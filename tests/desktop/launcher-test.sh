@@ -22,19 +22,31 @@ copies=.quintumble-copies
 cat >"$prefix/lib/games/quintumble/quintumble" <<'EOF'
 #!/bin/sh
 { pwd; printf '%s\n' "$@"; } >"$QUINTUMBLE_TEST_RECORD"
+pwd -P >"$QUINTUMBLE_TEST_RECORD.where"
 EOF
+
+# Another user, for what a player must not be steered by: nobody when the tests
+# run as root (who then needs to reach the installed launcher), else the player.
+runner=()
+if [[ $(id -u) -eq 0 ]]; then
+    chmod 711 "$work"
+    other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+else
+    other=()
+fi
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
 # Runs the launcher for a player with a given HOME (and optionally
-# XDG_DATA_HOME) in a clean environment; its status is in $status.
+# XDG_DATA_HOME) in a clean environment, through $runner when that is set;
+# its status is in $status.
 play() { # play HOME [XDG_DATA_HOME]
-    rm -f "$record"
+    rm -f "$record" "$record.where"
     local environment=(HOME="$1" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record")
     [[ $# -ge 2 ]] && environment+=(XDG_DATA_HOME="$2")
     status=0
-    (umask 022 && env -i "${environment[@]}" "$launcher" --first "second arg") \
+    (umask 022 && "${runner[@]}" env -i "${environment[@]}" "$launcher" --first "second arg") \
         >"$work/out" 2>&1 || status=$?
 }
 started_in() { [[ -f "$record" && "$(head -n 1 "$record")" == "$1" ]]; }
@@ -48,8 +60,17 @@ stocked() { # every asset there and equal to the installed one
         cmp -s "$share/$name" "$folder/$name" || return 1
     done
 }
+# The links name the installed files by a path without links or dots.
+installed=$(realpath "$share")
+linked() { # linked FOLDER NAME...: each name is a link to the installed file
+    local folder=$1 name
+    shift
+    for name in "$@"; do
+        [[ -L $folder/$name && $(readlink "$folder/$name") == "$installed/$name" ]] || return 1
+    done
+}
 
-# A first start: the folders are made private, the assets copied, the game
+# A first start: the folders are made private, the assets linked, the game
 # started there with its arguments, and no best score written.
 home="$work/home of \"first\" player"
 mkdir "$home"
@@ -60,11 +81,13 @@ check "first start runs the game in the data folder" started_in "$folder"
 check "the game gets the launcher's arguments" \
     test "$(tail -n +2 "$record" | tr '\n' '|')" = "--first|second arg|"
 check "first start stocks the folder" stocked "$folder"
+# shellcheck disable=SC2086
+check "the faces and sounds are links to the installed ones" linked "$folder" $assets
 check "the data folder is private" test "$(mode_of "$folder")" = 700
 check "new parent folders are private" test "$(mode_of "$home/.local")" = 700
 check "no best score is made up" test ! -e "$folder/technical.dat"
-check "nothing but the assets and the record of their copies" \
-    test "$(ls -A "$folder" | sort | tr '\n' ' ')" = "$( (echo "$assets"; echo $copies) | sort | tr '\n' ' ')"
+check "nothing but the assets" \
+    test "$(ls -A "$folder" | sort | tr '\n' ' ')" = "$(echo "$assets" | sort | tr '\n' ' ')"
 
 # An upgrade changes an asset; the player lost another and added a file of
 # their own. The best score is not touched, not even its time stamp.
@@ -84,7 +107,7 @@ check "the best score keeps its content" test "$(cat "$folder/technical.dat")" =
 check "the best score file is never rewritten" \
     test "$(stat -c '%i %Y %s' "$folder/technical.dat")" = "$before"
 check "the player's own files stay" test "$(cat "$folder/notes.txt")" = mine
-check "an asset whose content did not change is not copied again" \
+check "an asset whose content did not change is left as it is" \
     test "$(stat -c '%i %Y %s' "$folder/dice6.bmp")" = "$untouched"
 check "no copy is left half-way" test -z "$(find "$folder" -name '.*' ! -name $copies)"
 rm "$share/technical.dat"
@@ -111,8 +134,7 @@ check "a relative XDG_DATA_HOME is ignored" started_in "$home3/.local/share/quin
 echo precious >"$work/victim"
 ln -sf "$work/victim" "$folder/dice1.bmp"
 play "$home"
-check "a planted asset link is replaced by the file" \
-    test ! -L "$folder/dice1.bmp" -a -f "$folder/dice1.bmp"
+check "a planted asset link is replaced by the game's" linked "$folder" dice1.bmp
 check "the link's target is untouched" test "$(cat "$work/victim")" = precious
 
 # A data folder that leads into someone else's space is refused, and nothing
@@ -163,11 +185,11 @@ env -i PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" >"$work/o
     status=$?
 check "no HOME is refused" test "$status" -ne 0
 
-# --help and --version are answered by the launcher itself: the game does not
-# start and no data folder is made.
+# --help (or -h) and --version are answered by the launcher itself: the game
+# does not start and no data folder is made.
 home6="$work/sixth"
 mkdir "$home6"
-for option in --help --version; do
+for option in --help -h --version; do
     rm -f "$record"
     status=0
     env -i HOME="$home6" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "$launcher" "$option" \
@@ -176,7 +198,11 @@ for option in --help --version; do
     check "$option does not start the game" not_started
     check "$option makes no data folder" test -z "$(ls -A "$home6")"
     case $option in
-    --help) check "--help says how to use it" grep -q '^Usage: quintumble' "$work/out" ;;
+    --help)
+        check "--help says how to use it" grep -q '^Usage: quintumble' "$work/out"
+        cp "$work/out" "$work/help"
+        ;;
+    -h) check "-h prints what --help prints" cmp -s "$work/out" "$work/help" ;;
     --version) check "--version names the version" grep -Eqx 'quintumble [0-9]+\.[0-9]+\.[0-9]+' "$work/out" ;;
     esac
 done
@@ -250,9 +276,12 @@ PLANT
 # installed one; a face the player left alone is refreshed by the upgrade.
 row_players_own_file_kept() {
     fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
+    # The player's file takes the link's place; written onto the link, it
+    # would go to the installed file.
+    rm "$folder/dice2.bmp"
     printf 'my own art' >"$folder/dice2.bmp"
     play "$home"
-    local after_start after_upgrade refreshed
+    local after_start after_upgrade refreshed deleted
     after_start=$(tr -d "\0" <"$folder/dice2.bmp")
     cp "$share/dice2.bmp" "$work/dice2.bmp" && cp "$share/dice4.bmp" "$work/dice4.bmp"
     printf 'upgraded two' >"$share/dice2.bmp"
@@ -260,9 +289,14 @@ row_players_own_file_kept() {
     play "$home"
     after_upgrade=$(cat "$folder/dice2.bmp")
     refreshed=$(cat "$folder/dice4.bmp")
+    # Deleted, the player's face gives way to the game's own at the next start.
+    rm "$folder/dice2.bmp"
+    play "$home"
+    deleted=$(tr -d "\0" <"$folder/dice2.bmp")
     cp "$work/dice2.bmp" "$share/dice2.bmp" && cp "$work/dice4.bmp" "$share/dice4.bmp"
-    seen="after a start: '$(head -c 16 <<<"$after_start" | tr -c '[:alnum:] ' .)', after an upgrade: '$(head -c 16 <<<"$after_upgrade" | tr -c '[:alnum:] ' .)', an untouched face: '$(head -c 16 <<<"$refreshed" | tr -c '[:alnum:] ' .)'"
-    [[ $after_start == "my own art" && $after_upgrade == "my own art" && $refreshed == "upgraded four" ]]
+    seen="after a start: '$(head -c 16 <<<"$after_start" | tr -c '[:alnum:] ' .)', after an upgrade: '$(head -c 16 <<<"$after_upgrade" | tr -c '[:alnum:] ' .)', an untouched face: '$(head -c 16 <<<"$refreshed" | tr -c '[:alnum:] ' .)', deleted: '$(head -c 16 <<<"$deleted" | tr -c '[:alnum:] ' .)'"
+    [[ $after_start == "my own art" && $after_upgrade == "my own art" && $refreshed == "upgraded four" &&
+        $deleted == "upgraded two" ]]
 }
 
 # Two first starts at the same moment, 10 times: both start the game, and the
@@ -289,8 +323,150 @@ row_two_first_starts_at_once() {
     [[ $failed -eq 0 ]]
 }
 
+# Another user who can write in the folder that holds the data folder swaps the
+# data folder with a link to another of the player's folders, over and over
+# (renameat2 with RENAME_EXCHANGE), while the player starts the game 100 times:
+# the game never runs in the other folder and nothing is written there.
+row_swapped_folder_never_followed() {
+    local base="$work/swap"
+    local shared="$base/shared" secret="$base/secret" swapper swaps try inside=0 refused=0 others
+    mkdir -p "$shared/quintumble" "$secret" "$base/home"
+    chmod 711 "$base"
+    chmod 700 "$secret" "$shared/quintumble"
+    chmod 777 "$shared"
+    echo mine >"$secret/diary"
+    rm -f "$work/stop"
+    # Debian's python3, which another user can run.
+    "${other[@]}" /usr/bin/python3 - "$shared" "$secret" "$work/stop" >"$base/swaps" <<'SWAP' &
+import ctypes, os, sys
+shared, secret, stop = sys.argv[1:]
+libc = ctypes.CDLL(None, use_errno=True)
+folder, decoy = (os.path.join(shared, name).encode() for name in ("quintumble", "decoy"))
+os.symlink(secret, decoy)
+AT_FDCWD, RENAME_EXCHANGE = -100, 2
+swaps = 0
+while not os.path.exists(stop):
+    for _ in range(100):
+        swaps += libc.renameat2(AT_FDCWD, folder, AT_FDCWD, decoy, RENAME_EXCHANGE) == 0
+print(swaps)
+SWAP
+    swapper=$!
+    for try in $(seq 100); do
+        play "$base/home" "$shared"
+        if [[ -f $record.where && $(cat "$record.where") == "$(realpath "$secret")" ]]; then
+            inside=$((inside + 1))
+        elif [[ $status -ne 0 ]]; then
+            refused=$((refused + 1))
+        fi
+    done
+    touch "$work/stop"
+    wait "$swapper"
+    others=$(find "$secret" -mindepth 1 ! -name diary | wc -l)
+    swaps=$(cat "$base/swaps")
+    seen="${swaps:-no} swaps, 100 starts: $inside in the other folder, $refused refused ($(head -n 1 "$work/out" | head -c 160)); $others files put in the other folder"
+    [[ $swaps -gt 0 && $inside -eq 0 && $others -eq 0 && $(cat "$secret/diary") == mine ]]
+}
+
+# The way to the data folder: a name is followed only where no one but root
+# and the player can change what it leads to. Each case is a folder $d that
+# holds the data folder (XDG_DATA_HOME), made private and then changed.
+row_way_to_the_folder_checked() {
+    local cases=(
+        "a holding folder anyone can write in|chmod 777 \$d|\$d can be written by other users"
+        "a holding folder its group can write in|chmod 770 \$d|\$d can be written by other users"
+        "a sticky holding folder anyone can write in, as /tmp is|chmod 1777 \$d|starts"
+        "the player's link with a relative target|mv \$d \$d.real && ln -s \"\${d##*/}.real\" \$d|starts"
+        "a link that leads to itself|rmdir \$d && ln -s \"\${d##*/}\" \$d|Too many levels of symbolic links"
+    )
+    if [[ $(id -u) -eq 0 ]]; then
+        cases+=(
+            "a holding folder that belongs to someone else|chown nobody \$d|\$d belongs to someone else"
+            "someone else's link in a sticky folder|chmod 1777 \$d && ${other[*]} ln -s /usr/share \$d/quintumble|belongs to someone else"
+        )
+    fi
+    local entry what setup expected d n=0 wrong=()
+    for entry in "${cases[@]}"; do
+        IFS='|' read -r what setup expected <<<"$entry"
+        n=$((n + 1))
+        d="$work/way$n"
+        mkdir -m 700 "$d"
+        eval "$setup"
+        play "$work" "$d"
+        expected=$(eval "echo \"$expected\"")
+        if [[ $expected == starts ]]; then
+            started_in "$d/quintumble" && stocked "$d/quintumble" && continue
+        else
+            [[ $status -ne 0 ]] && not_started && grep -qF -- "$expected" "$work/out" && continue
+        fi
+        wrong+=("$what: status $status, $(not_started && echo "not started" || echo "started"): $(head -c 200 "$work/out")")
+    done
+    seen="${#cases[@]} cases$( ((${#wrong[@]})) && printf '; %s' "${wrong[@]}")"
+    [[ ${#wrong[@]} -eq 0 ]]
+}
+
+# When the data folder cannot be used, the message names the real cause.
+row_messages_say_the_cause() {
+    local base="$work/causes" wrong=()
+    mkdir -p "$base/home/.local/share/quintumble" "$base/file/.local/share"
+    echo oops >"$base/file/.local/share/quintumble"
+    # A data folder the player cannot open is no file; only another user is bound by its mode.
+    chmod 000 "$base/home/.local/share/quintumble"
+    [[ $(id -u) -eq 0 ]] && chmod 711 "$base" && chown -R nobody "$base/home"
+    local cases=(
+        "/|${other[*]}|quintumble: cannot create /.local: Permission denied"
+        "$base/home|${other[*]}|quintumble: cannot open $base/home/.local/share/quintumble: Permission denied"
+        "$base/file||quintumble: $base/file/.local/share/quintumble is not a folder"
+    )
+    local entry home as expected
+    for entry in "${cases[@]}"; do
+        IFS='|' read -r home as expected <<<"$entry"
+        read -ra runner <<<"$as"
+        play "$home"
+        runner=()
+        [[ $status -ne 0 && $(cat "$work/out") == "$expected" ]] ||
+            wrong+=("HOME=$home: status $status, said '$(head -c 200 "$work/out")'")
+    done
+    seen="${#cases[@]} cases$( ((${#wrong[@]})) && printf '; %s' "${wrong[@]}")"
+    [[ ${#wrong[@]} -eq 0 ]]
+}
+
+# A folder that an older launcher stocked with copies and a record of them:
+# at the first start after the upgrade each copy that still is the installed
+# file becomes a link, a face the player painted stays theirs, the best score
+# and the player's other files stay as they are, and the record goes. After
+# that, a file the player puts there stays a file, even one equal to the game's.
+row_old_copies_become_links() {
+    home=$(mktemp -d "$work/player.XXXXXX")
+    folder="$home/.local/share/quintumble"
+    (umask 077 && mkdir -p "$folder")
+    local name copied=() best kept
+    printf 'quintumble-copies 1\n' >"$folder/$copies"
+    for name in $assets; do
+        cp "$share/$name" "$folder/$name"
+        [[ $name == dice2.bmp ]] || copied+=("$name")
+        stat -c '%n 1 %d %i %s %Y 0 %Z 0 1 %d %i %s %Y 0 %Z 0' "$folder/$name" |
+            sed 's|^.*/||' >>"$folder/$copies"
+    done
+    printf 'my own art' >"$folder/dice2.bmp"
+    printf '250\r\n' >"$folder/technical.dat"
+    echo mine >"$folder/notes.txt"
+    best=$(stat -c '%i %Y %s' "$folder/technical.dat")
+    play "$home"
+    seen="status $status: $(find "$folder" -type l | wc -l) links, dice2.bmp '$(tr -c '[:alnum:] ' . <"$folder/dice2.bmp" | head -c 16)', record $([[ -e $folder/$copies ]] && echo kept || echo gone)"
+    started_in "$folder" && linked "$folder" "${copied[@]}" && [[ ! -L $folder/dice2.bmp ]] &&
+        [[ $(cat "$folder/dice2.bmp") == "my own art" && $(stat -c '%i %Y %s' "$folder/technical.dat") == "$best" ]] &&
+        [[ $(cat "$folder/notes.txt") == mine && ! -e $folder/$copies ]] || return 1
+    rm "$folder/dice3.bmp"
+    cp "$share/dice3.bmp" "$folder/dice3.bmp"
+    play "$home"
+    kept=$([[ -f $folder/dice3.bmp && ! -L $folder/dice3.bmp ]] && echo "stays a file" || echo "is replaced")
+    seen+="; the player's copy of a face then $kept"
+    [[ $kept == "stays a file" ]]
+}
+
 for row in group_writable_folder_refused planted_names_never_written_through \
-    players_own_file_kept two_first_starts_at_once; do
+    players_own_file_kept two_first_starts_at_once swapped_folder_never_followed \
+    way_to_the_folder_checked messages_say_the_cause old_copies_become_links; do
     seen=
     if "row_$row"; then
         echo "row $row: ok: $seen"
