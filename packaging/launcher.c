@@ -16,8 +16,10 @@
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <inttypes.h>
 #include <limits.h>
+#include <pwd.h>
 #include <stdarg.h>
 #include <stdbool.h>
 #include <stdint.h>
@@ -100,13 +102,45 @@ static bool players(const struct stat* s) {
     return s->st_uid == gPlayer || s->st_uid == 0;
 }
 
+// Whether the player is all there is of `group`: its only listed member, the
+// only account with it as primary group, or both. Debian gives each user such
+// a group, and with umask 002 their folders are writable by it, which lets no
+// one else in. A group no account is in is not the player's: a program set to
+// it can still write. This reads the whole account list, so it is asked only
+// of a folder its group can write in.
+static bool playersOwnGroup(gid_t gid) {
+    const struct group* group = getgrgid(gid);
+    if (!group)
+        return false;
+    int player = 0, others = 0;
+    for (char* const* member = group->gr_mem; *member; ++member) {
+        const struct passwd* account = getpwnam(*member);
+        if (account && account->pw_uid == gPlayer)
+            ++player;
+        else
+            ++others;
+    }
+    setpwent();
+    for (const struct passwd* account; (account = getpwent()) != NULL;) {
+        if (account->pw_gid != gid)
+            continue;
+        if (account->pw_uid == gPlayer)
+            ++player;
+        else
+            ++others;
+    }
+    endpwent();
+    return player > 0 && others == 0;
+}
+
 // ---------------------------------------------------------------------------
 // The data folder, reached one name at a time. Whoever can write in a folder
 // can swap what its names lead to, so a name is only looked up in a folder
-// that root or the player owns and no one else can write in, or, as in /tmp,
-// that is sticky and the name is root's or the player's, which others then
-// cannot move or remove. A link is followed from there like the kernel would.
-// What is missing is made, private to the player (the umask is 077 by then).
+// that root or the player owns and no one else can write in (its group may, if
+// that is the player's own), or, as in /tmp, that is sticky and the name is
+// root's or the player's, which others then cannot move or remove. A link is
+// followed from there like the kernel would. What is missing is made, private
+// to the player (the umask is 077 by then).
 
 static const char* shownOrRoot(const char* shown) {
     return shown[0] ? shown : "/";
@@ -135,7 +169,8 @@ static int openDataFolder(const char* folder) {
             fail("cannot open %s: %s", shownOrRoot(shown), strerror(errno));
         if (!players(&here))
             fail("%s belongs to someone else", shownOrRoot(shown));
-        const bool shared = here.st_mode & (S_IWGRP | S_IWOTH);
+        const bool shared =
+            (here.st_mode & S_IWOTH) || ((here.st_mode & S_IWGRP) && !playersOwnGroup(here.st_gid));
         if (shared && !(here.st_mode & S_ISVTX))
             fail("%s can be written by other users; make it private with: chmod go-w '%s'",
                  shownOrRoot(shown), shownOrRoot(shown));
@@ -179,7 +214,8 @@ static int openDataFolder(const char* folder) {
         dir = inner;
     }
 
-    // The folder itself is the player's alone, and one they can open.
+    // The folder itself is the player's alone, as the launcher makes it: not
+    // even their own group's. And it is one they can open.
     struct stat opened;
     if (fstat(dir, &opened) != 0)
         fail("cannot look at %s: %s", folder, strerror(errno));

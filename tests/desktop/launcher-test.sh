@@ -216,8 +216,8 @@ fresh_player() { # a new HOME with a stocked data folder; sets $home and $folder
     [[ $status -eq 0 ]] && stocked "$folder"
 }
 
-# A folder that the player's group can write in: any member could plant or
-# replace files there, so it is refused like one that everyone can write in.
+# A data folder that its group can write in: any member could plant or replace
+# files there, so it is refused like one that everyone can write in.
 row_group_writable_folder_refused() {
     fresh_player || { seen="the first start failed: $(cat "$work/out")"; return 1; }
     chmod 0770 "$folder"
@@ -367,13 +367,49 @@ SWAP
     [[ $swaps -gt 0 && $inside -eq 0 && $others -eq 0 && $(cat "$secret/diary") == mine ]]
 }
 
+# Accounts of a made-up machine, seen by what runs through `accounts` (in a
+# mount namespace of its own): alice has a private group, as Debian gives each
+# user, and is the only one "studio" lists; bob and carol share "users"; dave's
+# own group lists bob too; no one is in "games", a group only a program that is
+# set to it could act as.
+if [[ $(id -u) -eq 0 ]]; then
+    mkdir "$work/accounts"
+    cat >"$work/accounts/passwd" <<'EOF'
+root:x:0:0:root:/root:/bin/sh
+alice:x:4240:4240::/nonexistent:/usr/sbin/nologin
+bob:x:4241:4250::/nonexistent:/usr/sbin/nologin
+carol:x:4242:4250::/nonexistent:/usr/sbin/nologin
+dave:x:4243:4243::/nonexistent:/usr/sbin/nologin
+nobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin
+EOF
+    cat >"$work/accounts/group" <<'EOF'
+root:x:0:
+alice:x:4240:
+users:x:4250:
+dave:x:4243:bob
+studio:x:4251:alice
+games:x:4252:
+nogroup:x:65534:
+EOF
+fi
+# shellcheck disable=SC2016 # the inner shells expand those
+accounts() { # accounts COMMAND...
+    unshare --mount --propagation private -- sh -ec 'mount --bind "$0/passwd" /etc/passwd
+mount --bind "$0/group" /etc/group
+exec "$@"' "$work/accounts" "$@"
+}
+# shellcheck disable=SC2016
+as_player() { # as_player NAME COMMAND...: COMMAND run by one of the made-up accounts
+    accounts sh -ec 'exec setpriv --reuid="$0" --regid="$(id -g "$0")" --init-groups -- "$@"' "$@"
+}
+
 # The way to the data folder: a name is followed only where no one but root
 # and the player can change what it leads to. Each case is a folder $d that
-# holds the data folder (XDG_DATA_HOME), made private and then changed.
+# holds the data folder (XDG_DATA_HOME), made private and then changed; the
+# launcher is run by root, or by the made-up player a case names.
 row_way_to_the_folder_checked() {
     local cases=(
         "a holding folder anyone can write in|chmod 777 \$d|\$d can be written by other users"
-        "a holding folder its group can write in|chmod 770 \$d|\$d can be written by other users"
         "a sticky holding folder anyone can write in, as /tmp is|chmod 1777 \$d|starts"
         "the player's link with a relative target|mv \$d \$d.real && ln -s \"\${d##*/}.real\" \$d|starts"
         "a link that leads to itself|rmdir \$d && ln -s \"\${d##*/}\" \$d|Too many levels of symbolic links"
@@ -382,16 +418,27 @@ row_way_to_the_folder_checked() {
         cases+=(
             "a holding folder that belongs to someone else|chown nobody \$d|\$d belongs to someone else"
             "someone else's link in a sticky folder|chmod 1777 \$d && ${other[*]} ln -s /usr/share \$d/quintumble|belongs to someone else"
+            "the player's folder their private group can write in, as umask 002 makes it|accounts chown alice:alice \$d && chmod 775 \$d|starts|alice"
+            "the player's folder a group that lists only them can write in|accounts chown alice:studio \$d && chmod 775 \$d|starts|alice"
+            "the player's folder their group can write in, when it lists another member|accounts chown dave:dave \$d && chmod 775 \$d|\$d can be written by other users|dave"
+            "the player's folder their group can write in, another account's primary group too|accounts chown bob:users \$d && chmod 775 \$d|\$d can be written by other users|bob"
+            "the player's folder a group no account is in can write in|accounts chown alice:games \$d && chmod 775 \$d|\$d can be written by other users|alice"
+            "the data folder itself that the player's private group can write in|mkdir \$d/quintumble && accounts chown -R alice:alice \$d && chmod 775 \$d/quintumble|\$d/quintumble can be written by other users|alice"
         )
     fi
-    local entry what setup expected d n=0 wrong=()
+    local entry what setup expected player d n=0 wrong=() record
     for entry in "${cases[@]}"; do
-        IFS='|' read -r what setup expected <<<"$entry"
+        IFS='|' read -r what setup expected player <<<"$entry"
         n=$((n + 1))
         d="$work/way$n"
         mkdir -m 700 "$d"
         eval "$setup"
+        runner=() record="$work/record"
+        if [[ -n $player ]]; then
+            runner=(as_player "$player") record="$d/record" # where the player's game can write
+        fi
         play "$work" "$d"
+        runner=()
         expected=$(eval "echo \"$expected\"")
         if [[ $expected == starts ]]; then
             started_in "$d/quintumble" && stocked "$d/quintumble" && continue
