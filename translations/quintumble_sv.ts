@@ -384,7 +384,7 @@ Tretal och kort stege ger 30&#xa0;poäng plus tärningarnas summa.</translation>
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Grattis!</translation>
+        <translation>Grattis</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>
