@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>tiedosto antaa kuvalle mahdottoman koon %1&#xa0;×&#xa0;%2 pikseliä</translation>
+        <translation>tiedoston ilmoittama kuvan koko on mahdoton: %1&#xa0;×&#xa0;%2 pikseliä</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -74,12 +74,12 @@
     <message>
         <source>compressed as a JPEG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>pakattu JPEG-kuvaksi</translation>
+        <translation>pakattu JPEG-muotoon</translation>
     </message>
     <message>
         <source>compressed as a PNG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>pakattu PNG-kuvaksi</translation>
+        <translation>pakattu PNG-muotoon</translation>
     </message>
     <message>
         <source>%1 bits a pixel, compression %2</source>
@@ -108,7 +108,7 @@ Jos haluat pelata ilman ääniä, käynnistä peli ympäristömuuttujalla SDL_AU
     </message>
     <message>
         <source>%1: Not a regular file</source>
-        <translation>%1: Ei tavallinen tiedosto</translation>
+        <translation>%1: Ei ole tavallinen tiedosto</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -124,7 +124,7 @@ Jos haluat pelata ilman ääniä, käynnistä peli ympäristömuuttujalla SDL_AU
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
-        <translation>%1: Ei WAVE-äänitiedosto</translation>
+        <translation>%1: Ei ole WAVE-äänitiedosto</translation>
     </message>
     <message>
         <source>%1: Damaged wave file: its data is cut short</source>
@@ -140,7 +140,7 @@ Jos haluat pelata ilman ääniä, käynnistä peli ympäristömuuttujalla SDL_AU
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: Ääni on liian pitkä: sen soittaminen vaatisi yli %2&#xa0;Mt</translation>
+        <translation>%1: Ääni on liian pitkä: sen toistaminen vaatisi yli %2&#xa0;Mt</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ Jos haluat pelata ilman ääniä, käynnistä peli ympäristömuuttujalla SDL_AU
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 pelin tekijät. Kaikki oikeudet pidätetään. Pelin ja sen grafiikan kopiointi ja käyttö vain MIT-lisenssin mukaan.</translation>
+        <translation>Quintumble ©&#xa0;2026 pelin tekijät. Kaikki oikeudet pidätetään. Kopioi ja käytä peliä ja sen grafiikkaa vain MIT-lisenssin mukaan.</translation>
     </message>
     <message>
         <source>11</source>
@@ -196,7 +196,7 @@ The rest should be self-explanatory.</source>
 Suora = 5&#xa0;peräkkäistä silmälukua
 Täyskäsi = 3&#xa0;samaa ja 2&#xa0;samaa
 Minisuora = 3&#xa0;peräkkäistä silmälukua
-Muut selittävät itse itsensä.</translation>
+Muut ovat itsestään selviä.</translation>
     </message>
     <message>
         <source>Scoring
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Pisteytys
 *********
-Suora, täyskäsi ja vitoset antavat kukin 50&#xa0;pistettä plus noppien silmälukujen summan.
+Suora, täyskäsi ja 5&#xa0;samaa antavat kukin 50&#xa0;pistettä plus noppien silmälukujen summan.
 Esimerkiksi täyskäsi 333&#xa0;55 antaa 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;pistettä.
-Neloset antavat 40&#xa0;pistettä plus noppien silmälukujen summan.
-Kolmoset ja minisuora antavat 30&#xa0;pistettä plus noppien silmälukujen summan.</translation>
+4&#xa0;samaa antaa 40&#xa0;pistettä plus noppien silmälukujen summan.
+3&#xa0;samaa ja minisuora antavat 30&#xa0;pistettä plus noppien silmälukujen summan.</translation>
     </message>
     <message>
         <source>How To Play</source>
@@ -245,17 +245,17 @@ Kolmoset ja minisuora antavat 30&#xa0;pistettä plus noppien silmälukujen summa
     <message>
         <source>5 of a Kind</source>
         <extracomment>A row of the board: five dice the same.</extracomment>
-        <translation>Vitoset</translation>
+        <translation>5 samaa</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
         <extracomment>A row of the board: four dice the same.</extracomment>
-        <translation>Neloset</translation>
+        <translation>4 samaa</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
         <extracomment>A row of the board: three dice the same.</extracomment>
-        <translation>Kolmoset</translation>
+        <translation>3 samaa</translation>
     </message>
     <message>
         <source>Run</source>
@@ -384,7 +384,7 @@ Kolmoset ja minisuora antavat 30&#xa0;pistettä plus noppien silmälukujen summa
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Onneksi olkoon!</translation>
+        <translation>Onneksi olkoon</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>
