@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>dosya, resme %1&#xa0;×&#xa0;%2 piksel gibi olanaksız bir boyut veriyor</translation>
+        <translation>dosyaya göre resmin boyutu olanaksız: %1&#xa0;×&#xa0;%2 piksel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Oyunun Kuralları
 **********************
-5&#xa0;zarla 5&#xa0;atış hakkın var. Her atıştan sonra, yeniden atmadan önce bütün zarları yerleştirmen gerekir. Bir zarı nereye koyacağından emin değilsen onu “Sona Sakla” yığınına koyabilirsin. Zar, 5&#xa0;atışın hepsini yapana kadar orada kalır. Oyunun amacı, bütün kombinasyonları yaparak puan toplamaktır.</translation>
+5&#xa0;zarla 5&#xa0;atış hakkın var. Her atıştan sonra, yeniden atmadan önce bütün zarları yerleştirmen gerekir. Bir zarı nereye koyacağından emin değilsen onu “Sona Sakla” yığınına koyabilirsin. Zar, 5&#xa0;atışını da tamamlayana kadar orada bekler. Oyunun amacı, bütün kombinasyonları yaparak puan toplamaktır.</translation>
     </message>
     <message>
         <source>The Sets
@@ -194,7 +194,7 @@ The rest should be self-explanatory.</source>
         <translation>Kombinasyonlar
 ***********
 Kent = art arda 5&#xa0;sayı
-Full = 3&#xa0;aynı zar ve 2&#xa0;aynı zar
+Full = 3&#xa0;eş zar ve 2&#xa0;eş zar
 Kısa Kent = art arda 3&#xa0;sayı
 Gerisi zaten belli.</translation>
     </message>
@@ -213,7 +213,7 @@ the dice.</source>
 *********
 Kent, Full ve Beşli, zarların toplamına ek olarak 50&#xa0;puan kazandırır.
 Örneğin: 333&#xa0;55 ile yapılan Full 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;puan eder.
-Kare, zarların toplamına ek olarak 40&#xa0;puan kazandırır.
+Dörtlü, zarların toplamına ek olarak 40&#xa0;puan kazandırır.
 Üçlü ve Kısa Kent, zarların toplamına ek olarak 30&#xa0;puan kazandırır.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ Kare, zarların toplamına ek olarak 40&#xa0;puan kazandırır.
     <message>
         <source>4 of a Kind</source>
         <extracomment>A row of the board: four dice the same.</extracomment>
-        <translation>Kare</translation>
+        <translation>Dörtlü</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
@@ -384,7 +384,7 @@ Kare, zarların toplamına ek olarak 40&#xa0;puan kazandırır.
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Tebrikler!</translation>
+        <translation>Tebrikler</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>
