@@ -158,13 +158,13 @@ Ha hang nélkül szeretnél játszani, indítsd a játékot az SDL_AUDIODRIVER=d
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 a&#xa0;Quintumble fejlesztői. Minden jog fenntartva. A&#xa0;játékot és grafikáit csak az&#xa0;MIT-licenc szerint másold és használd.</translation>
+        <translation>Quintumble ©&#xa0;2026 a&#xa0;játék fejlesztői. Minden jog fenntartva. A&#xa0;játékot és grafikáit csak az&#xa0;MIT-licenc szerint másold és használd.</translation>
     </message>
     <message>
         <source>11</source>
         <comment>letter height of the notice</comment>
         <extracomment>The notice&apos;s letter height in pixels: 11. Only where no good wording fits the notice&apos;s five lines, 10 or 9 sets it smaller.</extracomment>
-        <translation>10</translation>
+        <translation>11</translation>
     </message>
 </context>
 <context>
@@ -194,8 +194,8 @@ The rest should be self-explanatory.</source>
         <translation>Kombinációk
 ***********
 Nagy sor = 5&#xa0;egymást követő szám
-Full = 3&#xa0;egyforma és 2&#xa0;egyforma
-Kis sor = 3&#xa0;egymást követő szám
+Full = 3&#xa0;azonos és 2&#xa0;azonos
+Rövid sor = 3&#xa0;egymást követő szám
 A&#xa0;többi magától értetődik.</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ the dice.</source>
 A&#xa0;nagy sor, a&#xa0;full és az&#xa0;5&#xa0;azonos 50&#xa0;pontot ér, plusz a&#xa0;kockák összegét.
 Például a&#xa0;333&#xa0;55 full 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;pontot ér.
 A&#xa0;póker 40&#xa0;pontot ér, plusz a&#xa0;kockák összegét.
-A&#xa0;drill és a&#xa0;kis sor 30&#xa0;pontot ér, plusz a&#xa0;kockák összegét.</translation>
+A&#xa0;drill és a&#xa0;rövid sor 30&#xa0;pontot ér, plusz a&#xa0;kockák összegét.</translation>
     </message>
     <message>
         <source>How To Play</source>
@@ -260,7 +260,7 @@ A&#xa0;drill és a&#xa0;kis sor 30&#xa0;pontot ér, plusz a&#xa0;kockák összeg
     <message>
         <source>Run</source>
         <extracomment>A row of the board: three dice in a row, like 4 5 6.</extracomment>
-        <translation>Kis sor</translation>
+        <translation>Rövid sor</translation>
     </message>
     <message>
         <source>Use At End</source>
