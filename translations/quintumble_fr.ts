@@ -19,7 +19,7 @@
     <message>
         <source>part of the picture is missing</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>une partie de l’image manque</translation>
+        <translation>il manque une partie de l’image</translation>
     </message>
     <message>
         <source>the picture&apos;s data is damaged</source>
@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>l’image est trop grande&#xa0;: elle fait %1&#xa0;×&#xa0;%2 pixels, et une face ne peut pas avoir plus de pixels que %3&#xa0;×&#xa0;%3</translation>
+        <translation>l’image est trop grande&#xa0;: elle fait %1&#xa0;×&#xa0;%2&#xa0;pixels, et une face ne peut pas dépasser %3&#xa0;×&#xa0;%3&#xa0;pixels</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>le fichier donne à l’image une taille impossible de %1&#xa0;×&#xa0;%2 pixels</translation>
+        <translation>le fichier indique une taille d’image impossible (%1&#xa0;×&#xa0;%2&#xa0;pixels)</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -74,12 +74,12 @@
     <message>
         <source>compressed as a JPEG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>compressé en image JPEG</translation>
+        <translation>compressé en JPEG</translation>
     </message>
     <message>
         <source>compressed as a PNG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>compressé en image PNG</translation>
+        <translation>compressé en PNG</translation>
     </message>
     <message>
         <source>%1 bits a pixel, compression %2</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1&#xa0;: son trop long&#xa0;: il faudrait plus de %2&#xa0;Mo pour le jouer</translation>
+        <translation>%1&#xa0;: son trop long&#xa0;: il faudrait plus de %2&#xa0;Mo pour le lire</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -148,7 +148,7 @@ Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environne
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>À propos</translation>
+        <translation>À propos de Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -209,9 +209,9 @@ Four of a Kind is worth 40 plus the total of the dice.
 Three of a Kind and a Run are worth 30 plus the total of 
 the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
-        <translation>Décompte
+        <translation>Décompte des points
 *********
-Une suite, un full et 5 pareils valent chacun 50&#xa0;points plus le total des dés.
+Une suite, un full et 5&#xa0;pareils valent chacun 50&#xa0;points plus le total des dés.
 Exemple&#xa0;: un full 333&#xa0;55 vaut 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 Un carré vaut 40&#xa0;points plus le total des dés.
 Un brelan et une tierce valent 30&#xa0;points plus le total des dés.</translation>
