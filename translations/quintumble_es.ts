@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>la imagen es demasiado grande: mide %1&#xa0;×&#xa0;%2 píxeles, y una cara no puede tener más píxeles que %3&#xa0;×&#xa0;%3</translation>
+        <translation>la imagen es demasiado grande: mide %1&#xa0;×&#xa0;%2&#xa0;píxeles, y una cara no puede pasar de %3&#xa0;×&#xa0;%3&#xa0;píxeles</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>el archivo da a la imagen un tamaño imposible de %1&#xa0;×&#xa0;%2 píxeles</translation>
+        <translation>el archivo indica un tamaño de imagen imposible (%1&#xa0;×&#xa0;%2&#xa0;píxeles)</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -74,12 +74,12 @@
     <message>
         <source>compressed as a JPEG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>comprimido como imagen JPEG</translation>
+        <translation>comprimido en JPEG</translation>
     </message>
     <message>
         <source>compressed as a PNG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>comprimido como imagen PNG</translation>
+        <translation>comprimido en PNG</translation>
     </message>
     <message>
         <source>%1 bits a pixel, compression %2</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1: Damaged wave file: its data is cut short</source>
-        <translation>%1: archivo WAVE dañado: sus datos están cortados</translation>
+        <translation>%1: archivo WAVE dañado: sus datos están incompletos</translation>
     </message>
     <message>
         <source>%1: Unsupported or damaged wave file: %2</source>
@@ -148,7 +148,7 @@ Para jugar sin sonido, inicia el juego con SDL_AUDIODRIVER=dummy en su entorno (
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -354,7 +354,7 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dado %1 (tirado)</translation>
+        <translation>Dado %1 de la tirada</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>
@@ -364,7 +364,7 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     <message>
         <source>%1, slot %2</source>
         <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
-        <translation>%1, casilla %2</translation>
+        <translation>%1, hueco %2</translation>
     </message>
     <message>
         <source>empty</source>

@@ -816,7 +816,7 @@ class EndToEndTest : public QObject {
                    QStringLiteral("caption \"%1\"").arg(main.caption()));
 
             keys(main.window(), {QStringLiteral("alt+y"), QStringLiteral("a")});
-            const Window about = game.waitForDialog(QStringLiteral("Acerca de"));
+            const Window about = game.waitForDialog(QStringLiteral("Acerca de Quintumble"));
             keys(about, {QStringLiteral("Return")});
             game.waitForWindowGone(about);
 
