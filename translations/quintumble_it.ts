@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>l’immagine è troppo grande: misura %1&#xa0;×&#xa0;%2 pixel, e una faccia non può avere più pixel di %3&#xa0;×&#xa0;%3</translation>
+        <translation>l’immagine è troppo grande: misura %1&#xa0;×&#xa0;%2&#xa0;pixel, e una faccia non può superare %3&#xa0;×&#xa0;%3&#xa0;pixel</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>il file dà all’immagine una dimensione impossibile di %1&#xa0;×&#xa0;%2 pixel</translation>
+        <translation>il file indica per l’immagine una dimensione impossibile (%1&#xa0;×&#xa0;%2&#xa0;pixel)</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -74,12 +74,12 @@
     <message>
         <source>compressed as a JPEG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>compressa come immagine JPEG</translation>
+        <translation>compressa in JPEG</translation>
     </message>
     <message>
         <source>compressed as a PNG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>compressa come immagine PNG</translation>
+        <translation>compressa in PNG</translation>
     </message>
     <message>
         <source>%1 bits a pixel, compression %2</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Regole del gioco
 **********************
-Hai 5&#xa0;lanci di 5&#xa0;dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Da parte», dove resterà finché non avrai lanciato tutte e 5 le volte. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
+Hai 5&#xa0;lanci di 5&#xa0;dadi. Dopo ogni lancio devi piazzare tutti i dadi prima di lanciare di nuovo. Se non sai dove mettere un dado, puoi spostarlo nella riserva «Da parte», dove resterà finché non avrai fatto tutti e 5&#xa0;i lanci. Lo scopo del gioco è fare punti completando tutte le combinazioni.</translation>
     </message>
     <message>
         <source>The Sets
@@ -211,7 +211,7 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Punteggio
 *********
-Scala, full e 5 uguali valgono 50 più la somma dei dadi.
+Scala, full e 5&#xa0;uguali valgono 50 più la somma dei dadi.
 Per esempio: un full con 333&#xa0;55 vale 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 Il poker vale 40 più la somma dei dadi.
 Tris e scaletta valgono 30 più la somma dei dadi.</translation>
@@ -354,7 +354,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dado lanciato %1</translation>
+        <translation>Dado %1 del lancio</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>
@@ -364,7 +364,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>%1, slot %2</source>
         <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
-        <translation>%1, casella %2</translation>
+        <translation>%1, posto %2</translation>
     </message>
     <message>
         <source>empty</source>
