@@ -34,7 +34,7 @@
     <message>
         <source>the file is no picture in a format the game can read</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>o arquivo não é uma imagem num formato que o jogo consiga ler</translation>
+        <translation>o arquivo não é uma imagem em um formato que o jogo consiga ler</translation>
     </message>
     <message>
         <source>the picture uses colours that its colour table does not have</source>
@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>a imagem é grande demais: tem %1&#xa0;×&#xa0;%2 pixels, e uma face não pode ter mais pixels que %3&#xa0;×&#xa0;%3</translation>
+        <translation>a imagem é grande demais: tem %1&#xa0;×&#xa0;%2&#xa0;pixels, e uma face não pode passar de %3&#xa0;×&#xa0;%3&#xa0;pixels</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>o arquivo dá à imagem um tamanho impossível de %1&#xa0;×&#xa0;%2 pixels</translation>
+        <translation>o arquivo indica um tamanho impossível para a imagem (%1&#xa0;×&#xa0;%2&#xa0;pixels)</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -74,12 +74,12 @@
     <message>
         <source>compressed as a JPEG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>comprimido como imagem JPEG</translation>
+        <translation>comprimido em JPEG</translation>
     </message>
     <message>
         <source>compressed as a PNG picture</source>
         <extracomment>A kind of bitmap the game cannot read.</extracomment>
-        <translation>comprimido como imagem PNG</translation>
+        <translation>comprimido em PNG</translation>
     </message>
     <message>
         <source>%1 bits a pixel, compression %2</source>
@@ -148,7 +148,7 @@ Para jogar sem som, inicie o jogo com SDL_AUDIODRIVER=dummy no ambiente dele (em
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>Sobre</translation>
+        <translation>Sobre o Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -164,7 +164,7 @@ Para jogar sem som, inicie o jogo com SDL_AUDIODRIVER=dummy no ambiente dele (em
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble e seus gráficos ©&#xa0;2026 os desenvolvedores do Quintumble. Todos os direitos reservados. Cópia e uso só conforme a Licença MIT.</translation>
+        <translation>Quintumble e seus gráficos ©&#xa0;2026 os desenvolvedores do Quintumble. Todos os direitos reservados. Cópia e uso apenas conforme a Licença MIT.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Regras do jogo
 **********************
-Você tem 5&#xa0;jogadas com 5&#xa0;dados. Depois de cada jogada, você precisa colocar todos os dados antes de jogar de novo. Se não souber onde pôr um dado, você pode deixá-lo na pilha “Para o final”, onde ele fica até você ter jogado as 5&#xa0;vezes. O objetivo do jogo é marcar pontos completando todas as combinações.</translation>
+Você tem 5&#xa0;jogadas com 5&#xa0;dados. Depois de cada jogada, você precisa colocar todos os dados antes de rolar de novo. Se não souber onde pôr um dado, você pode deixá-lo na pilha “Para&#xa0;o&#xa0;final”, onde ele fica até você ter feito as 5&#xa0;jogadas. O objetivo do jogo é marcar pontos completando todas as combinações.</translation>
     </message>
     <message>
         <source>The Sets
@@ -211,7 +211,7 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Pontuação
 *********
-Sequência, full house e 5 iguais valem 50 mais a soma dos dados.
+Sequência, full house e 5&#xa0;iguais valem 50 mais a soma dos dados.
 Por exemplo: um full house com 333&#xa0;55 vale 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 A quadra vale 40 mais a soma dos dados.
 A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
@@ -354,7 +354,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>Rolled die %1</source>
         <extracomment>What a screen reader calls one of the five rolled dice.</extracomment>
-        <translation>Dado %1 (jogado)</translation>
+        <translation>Dado %1 da jogada</translation>
     </message>
     <message>
         <source>Use At End, place %1</source>
@@ -364,7 +364,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>%1, slot %2</source>
         <extracomment>What a screen reader calls a slot of a row: the row&apos;s name and the slot&apos;s number.</extracomment>
-        <translation>%1, casa %2</translation>
+        <translation>%1, lugar %2</translation>
     </message>
     <message>
         <source>empty</source>
