@@ -116,7 +116,7 @@ Aby grać bez dźwięku, uruchom grę ze zmienną środowiskową SDL_AUDIODRIVER
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: Plik jest za duży na dźwięk: limit to %2&#xa0;MB</translation>
+        <translation>%1: Plik jest za duży jak na dźwięk: limit to %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
@@ -158,7 +158,7 @@ Aby grać bez dźwięku, uruchom grę ze zmienną środowiskową SDL_AUDIODRIVER
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 twórcy Quintumble. Wszelkie prawa zastrzeżone. Kopiowanie i&#xa0;użycie gry i&#xa0;jej grafik tylko zgodnie z&#xa0;licencją MIT.</translation>
+        <translation>Quintumble ©&#xa0;2026 twórcy Quintumble. Wszelkie prawa zastrzeżone. Grę i&#xa0;jej grafikę wolno kopiować i&#xa0;używać tylko zgodnie z&#xa0;licencją MIT.</translation>
     </message>
     <message>
         <source>11</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Zasady gry
 **********************
-Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, aż rzucisz wszystkie 5&#xa0;razy. Celem gry jest zdobyć punkty, zaliczając wszystkie układy.</translation>
+Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, dopóki nie wykonasz wszystkich 5&#xa0;rzutów. Celem gry jest zdobycie punktów przez ułożenie wszystkich układów.</translation>
     </message>
     <message>
         <source>The Sets
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Punktacja
 *********
-Strit, full i&#xa0;poker są warte po 50&#xa0;punktów plus suma oczek.
+Strit, full i&#xa0;poker dają po 50&#xa0;punktów plus sumę&#xa0;oczek.
 Na przykład: full 333&#xa0;55 daje 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
-Kareta jest warta 40&#xa0;punktów plus suma oczek.
-Trójka i&#xa0;mały strit są warte po 30&#xa0;punktów plus suma oczek.</translation>
+Kareta daje 40&#xa0;punktów plus sumę&#xa0;oczek.
+Trójka i&#xa0;mały strit dają po 30&#xa0;punktów plus sumę&#xa0;oczek.</translation>
     </message>
     <message>
         <source>How To Play</source>
