@@ -29,7 +29,7 @@
     <message>
         <source>the file could not be read</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>soubor nešlo přečíst</translation>
+        <translation>soubor se nepodařilo přečíst</translation>
     </message>
     <message>
         <source>the file is no picture in a format the game can read</source>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Pravidla hry
 **********************
-Máš 5&#xa0;hodů po 5&#xa0;kostkách. Po každém hodu musíš rozmístit všechny kostky, než hodíš znovu. Když nevíš, kam kostku dát, můžeš ji odložit na hromádku „Na&#xa0;konec“. Tam zůstane, dokud nebudeš mít za sebou všech 5&#xa0;hodů. Cílem hry je získat body za všechny kombinace.</translation>
+Máš 5&#xa0;hodů pěti kostkami. Po každém hodu musíš rozmístit všechny kostky, než hodíš znovu. Když nevíš, kam kostku dát, můžeš ji odložit na hromádku „Na&#xa0;konec“. Tam zůstane, dokud nebudeš mít za sebou všech 5&#xa0;hodů. Cílem hry je získat body za všechny kombinace.</translation>
     </message>
     <message>
         <source>The Sets
