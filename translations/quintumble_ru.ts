@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1&#xa0;бит на пиксель, сжатие %2</translation>
+        <translation>бит на пиксель:&#xa0;%1, сжатие:&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ the dice.</source>
     <message>
         <source>Time To Use</source>
         <extracomment>The pile&apos;s heading from the fifth roll on, when its dice can be placed in the rows.</extracomment>
-        <translation>Пора в ход</translation>
+        <translation>В игру</translation>
     </message>
     <message>
         <source>Rolled die %1</source>
