@@ -84,7 +84,7 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1&#xa0;біт на піксель, стиснення %2</translation>
+        <translation>бітів на піксель:&#xa0;%1, стиснення:&#xa0;%2</translation>
     </message>
 </context>
 <context>
