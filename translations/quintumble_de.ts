@@ -14,47 +14,47 @@
     <message>
         <source>the file is empty</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>die Datei ist leer</translation>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <source>part of the picture is missing</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>ein Teil des Bildes fehlt</translation>
+        <translation>Ein Teil des Bildes fehlt</translation>
     </message>
     <message>
         <source>the picture&apos;s data is damaged</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>die Bilddaten sind beschädigt</translation>
+        <translation>Die Bilddaten sind beschädigt</translation>
     </message>
     <message>
         <source>the file could not be read</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>die Datei ließ sich nicht lesen</translation>
+        <translation>Die Datei ließ sich nicht lesen</translation>
     </message>
     <message>
         <source>the file is no picture in a format the game can read</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>die Datei ist kein Bild in einem Format, das das Spiel lesen kann</translation>
+        <translation>Die Datei ist kein Bild in einem Format, das das Spiel lesen kann</translation>
     </message>
     <message>
         <source>the picture uses colours that its colour table does not have</source>
         <extracomment>Why a face file cannot be shown.</extracomment>
-        <translation>das Bild nutzt Farben, die seine Farbtabelle nicht enthält</translation>
+        <translation>Das Bild nutzt Farben, die seine Farbtabelle nicht enthält</translation>
     </message>
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
+        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>die Datei gibt dem Bild eine unmögliche Größe von %1&#xa0;×&#xa0;%2 Pixeln</translation>
+        <translation>Die Datei gibt eine unmögliche Bildgröße an: %1&#xa0;×&#xa0;%2 Pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
         <extracomment>Why a face file cannot be shown: %1 says what kind of bitmap it is.</extracomment>
-        <translation>diese Art Bitmap kann das Spiel nicht lesen (%1)</translation>
+        <translation>Diese Art Bitmap kann das Spiel nicht lesen (%1)</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>ein Kopf von %1&#xa0;Bytes</translation>
+        <translation>ein Dateikopf von %1&#xa0;Bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -99,19 +99,19 @@
     </message>
     <message>
         <source>%1: Not a regular file</source>
-        <translation>%1: Keine normale Datei</translation>
+        <translation>%1: Keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: Die Datei ist zu groß für einen Klang: höchstens %2&#xa0;MB</translation>
+        <translation>%1: Die Datei ist zu groß für einen Ton (höchstens %2&#xa0;MB)</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: Leere Datei, kein WAVE-Klang</translation>
+        <translation>%1: Leere Datei, keine WAVE-Audiodatei</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
-        <translation>%1: Keine WAVE-Klangdatei</translation>
+        <translation>%1: Keine WAVE-Audiodatei</translation>
     </message>
     <message>
         <source>%1: Damaged wave file: its data is cut short</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: Der Klang ist zu lang: Zum Abspielen wären mehr als %2&#xa0;MB nötig</translation>
+        <translation>%1: Der Ton ist zu lang: Zum Abspielen wären mehr als %2&#xa0;MB nötig</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -140,7 +140,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Das Audiogerät lässt sich nicht öffnen: %1
 
-Um ohne Ton zu spielen, starte das Spiel mit SDL_AUDIODRIVER=dummy in seiner Umgebung (im Terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Um ohne Ton zu spielen, starte das Spiel mit der Umgebungsvariablen SDL_AUDIODRIVER=dummy (im Terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Spielregeln
 **********************
-Du hast 5&#xa0;Würfe mit 5&#xa0;Würfeln. Nach jedem Wurf musst du alle Würfel setzen, bevor du wieder würfelst. Weißt du nicht, wohin mit einem Würfel, kannst du ihn auf den Stapel „Zum Schluss“ legen. Dort bleibt er, bis du alle 5&#xa0;Mal gewürfelt hast. Ziel des Spiels ist es, mit allen Kombinationen Punkte zu machen.</translation>
+Du hast 5&#xa0;Würfe mit 5&#xa0;Würfeln. Nach jedem Wurf musst du alle Würfel setzen, bevor du wieder würfelst. Weißt du nicht, wohin mit einem Würfel, kannst du ihn in die Ablage „Zum Schluss“ legen. Dort bleibt er bis nach deinem fünften Wurf. Ziel des Spiels ist es, mit allen Kombinationen Punkte zu machen.</translation>
     </message>
     <message>
         <source>The Sets
@@ -214,7 +214,7 @@ the dice.</source>
 Straße, Full House und 5er-Pasch zählen je 50 plus die Summe der Augen.
 Beispiel: Ein Full House aus 333&#xa0;55 zählt 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 Ein 4er-Pasch zählt 40 plus die Summe der Augen.
-Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</translation>
+Ein 3er-Pasch und eine 3er-Straße zählen je 30 plus die Summe der Augen.</translation>
     </message>
     <message>
         <source>How To Play</source>
@@ -309,7 +309,7 @@ Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</transla
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Quintumble</translation>
     </message>
     <message>
         <source>Board</source>
@@ -334,7 +334,7 @@ Ein 3er-Pasch und eine 3er-Straße zählen 30 plus die Summe der Augen.</transla
     <message>
         <source>Finish placing your dice and then click the button below to figure your total score for this game.</source>
         <extracomment>Shown after the fifth roll above &quot;Figure Total Score&quot;. Three lines at most of 155 pixels each.</extracomment>
-        <translation>Setze alle Würfel und klicke dann unten, um die Gesamtpunkte dieses Spiels zu zählen.</translation>
+        <translation>Setze die letzten Würfel und klicke dann unten, um die Gesamtpunkte zu zählen.</translation>
     </message>
     <message>
         <source>Total Score:  </source>
