@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>het bestand geeft de afbeelding een onmogelijke grootte van %1&#xa0;×&#xa0;%2 pixels</translation>
+        <translation>het bestand geeft onmogelijke afmetingen op: %1&#xa0;×&#xa0;%2 pixels</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -69,7 +69,7 @@
     <message>
         <source>a header of %1 bytes</source>
         <extracomment>A kind of bitmap the game cannot read: its header&apos;s size.</extracomment>
-        <translation>een kop van %1&#xa0;bytes</translation>
+        <translation>een header van %1&#xa0;bytes</translation>
     </message>
     <message>
         <source>compressed as a JPEG picture</source>
@@ -99,35 +99,35 @@
     </message>
     <message>
         <source>%1: Not a regular file</source>
-        <translation>%1: geen gewoon bestand</translation>
+        <translation>%1: Geen regulier bestand</translation>
     </message>
     <message>
         <source>%1: File too large to be a sound: the limit is %2 MB</source>
-        <translation>%1: bestand te groot voor een geluid: de grens is %2&#xa0;MB</translation>
+        <translation>%1: Bestand te groot voor een geluid: de grens is %2&#xa0;MB</translation>
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: leeg bestand, geen WAVE-geluid</translation>
+        <translation>%1: Leeg bestand, geen WAVE-geluid</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
-        <translation>%1: geen WAVE-geluidsbestand</translation>
+        <translation>%1: Geen WAVE-geluidsbestand</translation>
     </message>
     <message>
         <source>%1: Damaged wave file: its data is cut short</source>
-        <translation>%1: beschadigd WAVE-bestand: de gegevens zijn afgekapt</translation>
+        <translation>%1: Beschadigd WAVE-bestand: de gegevens zijn afgekapt</translation>
     </message>
     <message>
         <source>%1: Unsupported or damaged wave file: %2</source>
-        <translation>%1: niet-ondersteund of beschadigd WAVE-bestand: %2</translation>
+        <translation>%1: Niet-ondersteund of beschadigd WAVE-bestand: %2</translation>
     </message>
     <message>
         <source>%1: Unsupported wave format: %2</source>
-        <translation>%1: niet-ondersteunde WAVE-indeling: %2</translation>
+        <translation>%1: Niet-ondersteunde WAVE-indeling: %2</translation>
     </message>
     <message>
         <source>%1: Sound too long: it would need more than %2 MB to play</source>
-        <translation>%1: geluid te lang: afspelen zou meer dan %2&#xa0;MB vergen</translation>
+        <translation>%1: Geluid te lang: afspelen zou meer dan %2&#xa0;MB vergen</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -140,7 +140,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Kan het geluidsapparaat niet openen: %1
 
-Wil je zonder geluid spelen, start het spel dan met SDL_AUDIODRIVER=dummy in zijn omgeving (in een terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Wil je zonder geluid spelen, start het spel dan met de omgevingsvariabele SDL_AUDIODRIVER=dummy (in een terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@ Wil je zonder geluid spelen, start het spel dan met SDL_AUDIODRIVER=dummy in zij
     <message>
         <source>About</source>
         <extracomment>The About dialog&apos;s caption.</extracomment>
-        <translation>Over</translation>
+        <translation>Over Quintumble</translation>
     </message>
     <message>
         <source>Copyright Info</source>
@@ -194,7 +194,7 @@ The rest should be self-explanatory.</source>
         <translation>De combinaties
 ***********
 Straat = 5&#xa0;opeenvolgende getallen
-Full House = 3&#xa0;dezelfde en 2&#xa0;dezelfde
+Full House = 3&#xa0;gelijke en 2&#xa0;gelijke
 Straatje = 3&#xa0;opeenvolgende getallen
 De rest spreekt voor zich.</translation>
     </message>
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Puntentelling
 *********
-Een straat, een full house en 5 gelijke zijn elk 50&#xa0;punten waard plus het totaal van de stenen.
+Een straat, een full house en 5&#xa0;gelijke zijn elk 50&#xa0;punten waard plus de som van de ogen.
 Bijvoorbeeld: een full house met 333&#xa0;55 is 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69 waard.
-Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
-3 gelijke en een straatje zijn 30&#xa0;punten waard plus het totaal van de stenen.</translation>
+Een carré is 40&#xa0;punten waard plus de som van de ogen.
+3&#xa0;gelijke en een straatje zijn elk 30&#xa0;punten waard plus de som van de ogen.</translation>
     </message>
     <message>
         <source>How To Play</source>
@@ -296,7 +296,7 @@ Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
     <message>
         <source>&amp;Sounds</source>
         <extracomment>Switches the rolling and dropping sounds on and off.</extracomment>
-        <translation>&amp;Geluiden</translation>
+        <translation>&amp;Geluid</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -309,7 +309,7 @@ Een carré is 40&#xa0;punten waard plus het totaal van de stenen.
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Over</translation>
+        <translation>&amp;Over Quintumble</translation>
     </message>
     <message>
         <source>Board</source>
