@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen giver billedet en umulig størrelse på %1&#xa0;×&#xa0;%2 pixel</translation>
+        <translation>filen angiver en umulig billedstørrelse: %1&#xa0;×&#xa0;%2 pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -158,7 +158,7 @@ Hvis du vil spille uden lyd, så start spillet med miljøvariablen SDL_AUDIODRIV
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 Quintumble-udviklerne. Alle rettigheder forbeholdes. Kopiér og brug spil og grafik kun efter MIT-licensen.</translation>
+        <translation>Quintumble ©&#xa0;2026 Quintumble-udviklerne. Alle rettigheder forbeholdes. Spil og grafik må kun kopieres og bruges efter MIT-licensen.</translation>
     </message>
     <message>
         <source>11</source>
@@ -214,7 +214,7 @@ the dice.</source>
 Straight, fuldt hus og 5&#xa0;ens giver hver 50&#xa0;point plus terningernes sum.
 For eksempel: Et fuldt hus med 333&#xa0;55 giver 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 4&#xa0;ens giver 40&#xa0;point plus terningernes sum.
-3&#xa0;ens og 3-straight giver 30&#xa0;point plus terningernes sum.</translation>
+3&#xa0;ens og 3-straight giver hver 30&#xa0;point plus terningernes sum.</translation>
     </message>
     <message>
         <source>How To Play</source>

@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen gir bildet en umulig størrelse på %1&#xa0;×&#xa0;%2 piksler</translation>
+        <translation>filen oppgir en umulig bildestørrelse: %1&#xa0;×&#xa0;%2 piksler</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -158,7 +158,7 @@ Vil du spille uten lyd, start spillet med miljøvariabelen SDL_AUDIODRIVER=dummy
     <message>
         <source>Quintumble © 2026 the Quintumble developers. All rights reserved. Copy or use it and its graphics only as the MIT License permits.</source>
         <extracomment>Five lines at most of 161 pixels each. &quot;MIT License&quot; is the licence&apos;s name.</extracomment>
-        <translation>Quintumble ©&#xa0;2026 Quintumble-utviklerne. Alle rettigheter forbeholdt. Kopier og bruk spillet og grafikken bare slik MIT-lisensen tillater.</translation>
+        <translation>Quintumble ©&#xa0;2026 Quintumble-utviklerne. Alle rettigheter forbeholdt. Spill og grafikk kan bare kopieres og brukes etter MIT-lisensen.</translation>
     </message>
     <message>
         <source>11</source>
@@ -211,10 +211,10 @@ the dice.</source>
         <extracomment>The rules: third part, the scores. 19 is the sum of 3 3 3 5 5.</extracomment>
         <translation>Poeng
 *********
-Straight, hus og 5&#xa0;like gir 50&#xa0;poeng pluss summen av terningene.
+Straight, hus og 5&#xa0;like gir hver 50&#xa0;poeng pluss summen av terningene.
 For eksempel: Et hus med 333&#xa0;55 gir 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
 4&#xa0;like gir 40&#xa0;poeng pluss summen av terningene.
-3&#xa0;like og 3-straight gir 30&#xa0;poeng pluss summen av terningene.</translation>
+3&#xa0;like og 3-straight gir hver 30&#xa0;poeng pluss summen av terningene.</translation>
     </message>
     <message>
         <source>How To Play</source>
