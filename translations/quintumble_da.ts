@@ -384,7 +384,7 @@ For eksempel: Et fuldt hus med 333&#xa0;55 giver 50&#xa0;+&#xa0;19&#xa0;=&#xa0;6
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Tillykke!</translation>
+        <translation>Tillykke</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>

@@ -384,7 +384,7 @@ For eksempel: Et hus med 333&#xa0;55 gir 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
     <message>
         <source>Congratulations</source>
         <extracomment>The caption of the box that tells of a new best total.</extracomment>
-        <translation>Gratulerer!</translation>
+        <translation>Gratulerer</translation>
     </message>
     <message>
         <source>You Set A New High Score</source>
