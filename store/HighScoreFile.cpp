@@ -4,13 +4,13 @@
 #include "ReadableFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,21 +22,12 @@ namespace quintumble {
 
 namespace {
 
-bool isBlank(std::streambuf::int_type ch) {
+bool isBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
 }
 
-bool isDigit(std::streambuf::int_type ch) {
+bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
-}
-
-// Skips blanks; returns the first other character without taking it, or eof.
-std::streambuf::int_type skipBlanks(std::streambuf& buffer) {
-    auto ch = buffer.sgetc();
-    while (isBlank(ch)) {
-        ch = buffer.snextc();
-    }
-    return ch;
 }
 
 // The folder that holds path: it is locked while the file is replaced, and
@@ -160,93 +151,76 @@ void clearLeftovers(int folder, const std::string& base) {
 
 } // namespace
 
-std::optional<std::int32_t> parseHighScore(std::istream& in) {
-    std::streambuf* buffer = in.rdbuf();
-    if (buffer == nullptr || !in.good()) {
-        return std::nullopt;
+ParsedHighScore parseHighScore(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text[at])) {
+            ++at;
+        }
+    };
+    // A UTF-8 byte order mark, as some editors write one, is passed over when it
+    // leads the file. Its first byte is nothing else the rule reads, so a file
+    // that starts with anything less than the whole mark holds no number.
+    if (!text.empty() && text[0] == '\xEF') {
+        if (text.substr(0, 3) != "\xEF\xBB\xBF") {
+            return {};
+        }
+        at = 3;
     }
-    // The file buffer throws when read(2) fails (a directory under the name, an
-    // I/O error); that is a read that found nothing.
-    try {
-        // A UTF-8 byte order mark, as some editors write one, is passed over when
-        // it leads the file. Its first byte is nothing else the rule reads, so a
-        // file that starts with anything less than the whole mark holds no number.
-        if (buffer->sgetc() == 0xEF) {
-            if (buffer->snextc() != 0xBB || buffer->snextc() != 0xBF) {
-                return std::nullopt;
-            }
-            buffer->sbumpc();
-        }
-        auto ch = skipBlanks(*buffer);
-        bool negative = false;
-        if (ch == '-' || ch == '+') {
-            negative = ch == '-';
-            buffer->sbumpc();
-            ch = skipBlanks(*buffer);
-        }
-        // The magnitude is checked at every digit, so an endless run of digits
-        // is not read past the point where it leaves the range.
-        const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
-        std::uint32_t magnitude = 0;
-        bool anyDigit = false;
-        while (isDigit(ch)) {
-            const auto digit = static_cast<std::uint32_t>(ch - '0');
-            if (magnitude > (limit - digit) / 10) {
-                return std::nullopt;
-            }
-            magnitude = magnitude * 10 + digit;
-            anyDigit = true;
-            ch = buffer->snextc();
-        }
-        if (std::streambuf::traits_type::eq_int_type(ch, std::streambuf::traits_type::eof())) {
-            in.setstate(std::ios::eofbit);
-        }
-        if (!anyDigit) {
-            return std::nullopt;
-        }
-        if (negative) {
-            // -2147483648 has no positive counterpart, so negate in 64 bits.
-            return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
-        }
-        return static_cast<std::int32_t>(magnitude);
-    } catch (...) {
-        return std::nullopt;
+    skipBlanks();
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at] == '-';
+        ++at;
+        skipBlanks();
     }
+    // The magnitude is checked at every digit, so an endless run of digits is not
+    // read past the point where it leaves the range.
+    const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
+    std::uint32_t magnitude = 0;
+    const std::size_t first = at;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
+        const auto digit = static_cast<std::uint32_t>(text[at] - '0');
+        if (magnitude > (limit - digit) / 10) {
+            return {std::nullopt, at};
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (at == first) {
+        return {std::nullopt, at};
+    }
+    // -2147483648 has no positive counterpart, so negate in 64 bits.
+    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : magnitude;
+    return {static_cast<std::int32_t>(value), at};
 }
 
-HighScoreFile::HighScoreFile(std::string path)
-    : path_(std::move(path)), in_(&inBuffer_), out_(&outBuffer_) {
-    // The text is plain digits whatever locale the program runs in.
-    out_.imbue(std::locale::classic());
-}
+HighScoreFile::HighScoreFile(std::string path) : path_(std::move(path)) {}
 
-std::optional<std::int32_t> HighScoreFile::readStored() {
-    try {
-        // What the last operation left in the stream's state must not decide this one.
-        in_.clear();
-        const ReadableFile file = ReadableFile::open(path_);
-        if (!file.isOpen()) {
-            return std::nullopt;
-        }
-        inBuffer_.attach(file.fd());
-        std::optional<std::int32_t> value = parseHighScore(in_);
-        // A file that could not be read to the end of its number holds no best.
-        if (inBuffer_.failed()) {
-            value.reset();
-        }
-        inBuffer_.detach();
-        in_.clear();
-        return value;
-    } catch (...) {
-        // A failure of any kind is a read that found nothing.
-        inBuffer_.detach();
-        in_.clear();
+namespace {
+
+std::optional<std::int32_t> readBest(const std::string& path) {
+    const ReadableFile file = ReadableFile::open(path);
+    if (!file.isOpen()) {
         return std::nullopt;
     }
+    std::array<char, HighScoreFile::kReadLimit> bytes;
+    const std::int64_t got = file.readAt(bytes.data(), bytes.size(), 0);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    const auto read = static_cast<std::size_t>(got);
+    const ParsedHighScore parsed = parseHighScore(std::string_view(bytes.data(), read));
+    // A number still going at the limit may go on for ever.
+    if (parsed.end == read && file.size() > read) {
+        return std::nullopt;
+    }
+    return parsed.value;
 }
 
-void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) {
-    if (const auto value = readStored()) {
+} // namespace
+
+void HighScoreFile::ReadHighScoreFile(std::int32_t& highScore) const {
+    if (const auto value = readBest(path_)) {
         highScore = *value;
     }
 }
@@ -332,11 +306,9 @@ FileDescriptor createNewFile(const std::string& path, unsigned& attempt, std::st
     return FileDescriptor();
 }
 
-} // namespace
-
 // Another player's file stays theirs when we are allowed to say so, then the
 // total goes in and is synced to the disk. The descriptor stays open.
-bool HighScoreFile::fillNewFile(int fd, const struct stat* old, std::int32_t total) {
+bool fillNewFile(int fd, const struct stat* old, std::int32_t total) {
     if (old != nullptr) {
         // The owner is set before the mode because a change of owner clears the
         // set-id bits.
@@ -347,15 +319,23 @@ bool HighScoreFile::fillNewFile(int fd, const struct stat* old, std::int32_t tot
             return false;
         }
     }
-    out_.clear();
-    outBuffer_.attach(fd);
-    out_ << total;
-    out_.flush();
-    const bool ok = !out_.fail();
-    outBuffer_.detach();
-    out_.clear();
-    return ok && ::fsync(fd) == 0;
+    // Plain digits whatever the locale, and no more than a dozen of them.
+    const std::string text = std::to_string(total);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return ::fsync(fd) == 0;
 }
+
+} // namespace
 
 // A symbolic link named like the file is read through like any file, but it is
 // never written: replacing it would turn the link into a plain file behind the
@@ -384,7 +364,7 @@ WriteResult HighScoreFile::WriteHighScoreFile(std::int32_t total) {
         }
         // Another window may have stored a higher best since this one read the file.
         if (old) {
-            if (const auto stored = readStored(); stored && *stored >= total) {
+            if (const auto stored = readBest(path_); stored && *stored >= total) {
                 return {Outcome::HigherBestKept, 0, *stored};
             }
         }
@@ -411,8 +391,6 @@ WriteResult HighScoreFile::WriteHighScoreFile(std::int32_t total) {
         }
         return {Outcome::Written};
     } catch (...) {
-        outBuffer_.detach();
-        out_.clear();
         if (created) {
             ::unlink(temporary.c_str());
         }

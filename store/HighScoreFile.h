@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DescriptorBuffer.h"
-
+#include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <sys/stat.h>
+#include <string_view>
 
 namespace quintumble {
 
@@ -36,13 +33,15 @@ struct WriteResult {
 
 // The best total, kept between runs in a one-number text file. Failures are
 // silent by design: a read that finds nothing usable keeps the value it was
-// given, a write that cannot be done leaves the file as it was.
-//
-// The store owns one input and one output stream for its whole life; every
-// operation opens the file, does its one thing and closes it again, so the file
-// is never held open between operations and other programs may change it.
+// given, a write that cannot be done leaves the file as it was. Every operation
+// opens the file, does its one thing and closes it again, so the file is never
+// held open between operations and other programs may change it.
 class HighScoreFile {
   public:
+    // A best is a dozen characters at most; a file is read no further than this,
+    // and a number that does not end within it is none.
+    static constexpr std::size_t kReadLimit = 4096;
+
     // A relative path is resolved against the working directory at each open.
     explicit HighScoreFile(std::string path = "technical.dat");
     HighScoreFile(const HighScoreFile&) = delete;
@@ -50,7 +49,7 @@ class HighScoreFile {
 
     // Sets highScore from the file or leaves it unchanged. Only a regular file is
     // read (a link to one too), and the open never waits. Never throws.
-    void ReadHighScoreFile(std::int32_t& highScore);
+    void ReadHighScoreFile(std::int32_t& highScore) const;
 
     // Stores total as the best unless the file already holds a best as high or
     // higher: another window of the same player (another process) may have
@@ -66,28 +65,25 @@ class HighScoreFile {
     // the .cpp), when the folder cannot be written, or when another writer holds
     // the lock for longer than any write takes. Under the lock the new files of
     // earlier writes that were killed part-way are cleared away (see the .cpp).
-    // Never throws; what it did is only for a developer's log.
+    // Never throws.
     WriteResult WriteHighScoreFile(std::int32_t total);
 
     const std::string& path() const { return path_; }
 
   private:
-    std::optional<std::int32_t> readStored();
-    bool fillNewFile(int fd, const struct stat* old, std::int32_t total);
-
     std::string path_;
-    DescriptorBuffer inBuffer_;
-    std::istream in_;
-    DescriptorBuffer outBuffer_;
-    std::ostream out_;
     unsigned attempt_ = 0;
 };
 
-// The read rule on a stream: a UTF-8 byte order mark if it comes first, white
-// space, an optional sign with optional white space after it, then decimal
-// digits up to the first other character. Returns nothing when no digit follows
-// or the value leaves the signed 32-bit range; it stops reading as soon as the
-// value is out of range.
-std::optional<std::int32_t> parseHighScore(std::istream& in);
+// The read rule, on the first bytes of a file: a UTF-8 byte order mark if it comes
+// first, white space, an optional sign with optional white space after it, then
+// decimal digits up to the first other character. No value when no digit follows
+// or the value leaves the signed 32-bit range; end is where the reading stopped:
+// after the last digit, or on the digit that left the range.
+struct ParsedHighScore {
+    std::optional<std::int32_t> value;
+    std::size_t end = 0;
+};
+ParsedHighScore parseHighScore(std::string_view text);
 
 } // namespace quintumble

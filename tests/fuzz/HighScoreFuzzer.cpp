@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -85,17 +84,12 @@ Reading referenceRead(std::string_view bytes) {
     std::abort();
 }
 
-std::size_t positionOf(std::istringstream& in) {
-    in.clear();
-    return static_cast<std::size_t>(in.tellg());
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(bytes);
-    const std::optional<std::int32_t> got = quintumble::parseHighScore(in);
+    const quintumble::ParsedHighScore parsed = quintumble::parseHighScore(bytes);
+    const std::optional<std::int32_t> got = parsed.value;
     const Reading expected = referenceRead(bytes);
 
     if (got.has_value() != expected.value.has_value()) {
@@ -104,12 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (got && *got != *expected.value) {
         fail("different value");
     }
-    if (expected.stop && positionOf(in) != *expected.stop) {
+    if (expected.stop && parsed.end != *expected.stop) {
         fail("read past the end of the number or past the digit that left the range");
     }
     if (got) {
-        std::istringstream again(std::to_string(*got));
-        if (quintumble::parseHighScore(again) != got) {
+        if (quintumble::parseHighScore(std::to_string(*got)).value != got) {
             fail("its own text of the value reads back differently");
         }
     }

@@ -89,6 +89,15 @@ class ScoreFilesTest : public WindowTest {
             for (int k = 0; k < 64; ++k)
                 QCOMPARE(file.write(block), block.size());
         });
+        // A number behind more blanks than any file holds: the reading stops long before it.
+        QTest::newRow("a number behind 300 MB of blanks") << FileMaker([](const QString& name) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray block(4 * kMegabyte, ' ');
+            for (int k = 0; k < 75; ++k)
+                QCOMPARE(file.write(block), block.size());
+            QCOMPARE(file.write("77"), 2);
+        });
         QTest::newRow("a bitmap") << FileMaker([](const QString& name) {
             QVERIFY(QFile::remove(name));
             QVERIFY(QFile::copy(QStringLiteral("dice1.bmp"), name));

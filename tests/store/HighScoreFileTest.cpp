@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -34,6 +34,7 @@ using namespace std::string_literals;
 
 constexpr std::int32_t kPrevious = 5; // a value no read in these tests produces by accident
 constexpr uid_t kNobody = 65534;      // another user, for files made someone else's
+constexpr std::size_t kReadLimit = HighScoreFile::kReadLimit;
 
 class HighScoreFileTest : public ::testing::Test {
   protected:
@@ -124,14 +125,25 @@ class HighScoreFileTest : public ::testing::Test {
     mode_t previousMask_ = 0;
 };
 
+// The content with its control bytes escaped and long runs of one byte counted.
 std::string printable(const std::string& text) {
     std::ostringstream out;
-    for (const unsigned char ch : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char ch = text[at];
+        const std::size_t run = std::min(text.find_first_not_of(text[at], at), text.size()) - at;
+        const bool counted = run > 8;
+        if (counted) {
+            out << "<" << run << " x ";
+        }
         if (ch >= 0x20 && ch < 0x7f) {
             out << ch;
         } else {
             out << "\\x" << std::hex << static_cast<int>(ch) << std::dec;
         }
+        if (counted) {
+            out << ">";
+        }
+        at += counted ? run : 1;
     }
     return out.str();
 }
@@ -177,6 +189,13 @@ TEST_F(HighScoreFileTest, ReadsEachContentByTheReadRule) {
         {" \357\273\27742", std::nullopt},
         {"\357\27342", std::nullopt},
         {"\35742", std::nullopt},
+        // Reading stops at a limit no real file reaches: a number that ends within it
+        // reads as always, one that runs on past it is none.
+        {std::string(kReadLimit - 2, ' ') + "42", 42},
+        {std::string(kReadLimit - 1, ' ') + "42", std::nullopt},
+        {std::string(kReadLimit - 3, '0') + "42", 42},
+        {std::string(kReadLimit - 1, '0') + "42", std::nullopt},
+        {"42" + std::string(kReadLimit, ' ') + "7", 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("content \"" + printable(c.content) + "\"");
@@ -216,33 +235,12 @@ TEST_F(HighScoreFileTest, NoReadSpoilsTheNextOnTheSameStore) {
     EXPECT_EQ(highScore, 17);
 }
 
-// A source of a million nines: a parser that does not stop at the range would
-// read them all.
-class ManyNines : public std::streambuf {
-  public:
-    std::size_t handedOut = 0;
-
-  protected:
-    int_type underflow() override {
-        if (handedOut >= 1'000'000) {
-            return traits_type::eof();
-        }
-        block_.fill('9');
-        handedOut += block_.size();
-        setg(block_.data(), block_.data(), block_.data() + block_.size());
-        return traits_type::to_int_type(block_[0]);
-    }
-
-  private:
-    std::array<char, 16> block_{};
-};
-
+// A million nines: a parser that does not stop at the range would read them all.
 TEST(ParseHighScore, StopsReadingOnceTheValueIsOutOfRange) {
-    ManyNines source;
-    std::istream in(&source);
-    EXPECT_EQ(parseHighScore(in), std::nullopt);
-    // Ten nines already leave the range, and they all come in the first block.
-    EXPECT_EQ(source.handedOut, 16U);
+    const ParsedHighScore parsed = parseHighScore(std::string(1'000'000, '9'));
+    EXPECT_EQ(parsed.value, std::nullopt);
+    // The tenth nine is the one that leaves the range.
+    EXPECT_EQ(parsed.end, 9U);
 }
 
 TEST_F(HighScoreFileTest, EachWriteReplacesTheWholeContent) {
