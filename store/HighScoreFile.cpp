@@ -3,7 +3,6 @@
 
 #include "ReadableFile.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -45,13 +44,16 @@ std::string baseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The characters of the new file's name after the file's own name and a dot.
-constexpr char kNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kNameLetters = 6;
+// The new file's name beside the old one, the old one's with a leading dot (out
+// of sight in a listing) and ".new-" and sixteen hexadecimal digits after it: a
+// name no person gives a file, so clearing leftovers never takes one of theirs.
+constexpr std::string_view kNewInfix = ".new-";
+constexpr std::size_t kNewDigits = 16;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-// A name for the new file next to the old one. It only has to be unlikely to be
-// taken: O_EXCL makes the creation itself safe, and a taken name is retried.
-std::string temporaryName(const std::string& path, unsigned attempt) {
+std::string newFileName(const std::string& base, unsigned attempt) {
+    // It only has to be unlikely to be taken: O_EXCL makes the creation itself
+    // safe, and a taken name is retried.
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     std::uint64_t mix = (static_cast<std::uint64_t>(::getpid()) << 32) ^
@@ -62,12 +64,17 @@ std::string temporaryName(const std::string& path, unsigned attempt) {
     mix = (mix ^ (mix >> 30)) * 0xbf58476d1ce4e5b9ULL;
     mix = (mix ^ (mix >> 27)) * 0x94d049bb133111ebULL;
     mix ^= mix >> 31;
-    std::string name = path + ".";
-    for (std::size_t i = 0; i < kNameLetters; ++i) {
-        name += kNameAlphabet[mix % (sizeof kNameAlphabet - 1)];
-        mix /= sizeof kNameAlphabet - 1;
+    std::string name = "." + base + std::string(kNewInfix);
+    for (std::size_t i = 0; i < kNewDigits; ++i, mix >>= 4) {
+        name += kHexDigits[mix & 0xf];
     }
     return name;
+}
+
+bool isNewFileName(std::string_view name, const std::string& base) {
+    const std::string prefix = "." + base + std::string(kNewInfix);
+    return name.size() == prefix.size() + kNewDigits && name.substr(0, prefix.size()) == prefix &&
+           name.find_first_not_of(kHexDigits, prefix.size()) == std::string_view::npos;
 }
 
 // A writer holds the lock only while it replaces the file: its sync to the disk
@@ -101,16 +108,6 @@ FolderLock lockFolder(int folder) {
     }
 }
 
-bool isLeftoverName(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + 1 + kNameLetters || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.') {
-        return false;
-    }
-    const std::string_view alphabet(kNameAlphabet);
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size() + 1), name.end(),
-                       [&](char ch) { return alphabet.find(ch) != std::string_view::npos; });
-}
-
 // A new file that has not been changed for this long belongs to no writer that
 // is still running. Writers of this game create their new files only under the
 // folder's lock, which the caller holds, so none of theirs can be under way;
@@ -135,15 +132,12 @@ void clearLeftovers(int folder, const std::string& base) {
     ::rewinddir(entries);
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
-        if (!isLeftoverName(name, base)) {
-            continue;
-        }
         struct stat info {};
-        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (isNewFileName(entry->d_name, base) &&
+            ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
             now - info.st_mtime >= kLeftoverAgeSeconds) {
-            ::unlinkat(folder, name.c_str(), 0);
+            ::unlinkat(folder, entry->d_name, 0);
         }
     }
     ::closedir(entries);
@@ -292,8 +286,9 @@ std::optional<WriteResult> judgeExisting(const std::string& path, std::optional<
 // Makes the new file under a fresh name beside path (`temporary`), retrying a
 // name that is taken. Returns no descriptor when the folder cannot be written.
 FileDescriptor createNewFile(const std::string& path, unsigned& attempt, std::string& temporary) {
+    const std::string folder = folderOf(path);
     for (int tries = 0; tries < 100; ++tries) {
-        temporary = temporaryName(path, attempt++);
+        temporary = folder + "/" + newFileName(baseNameOf(path), attempt++);
         // 0666 lets the kernel apply the umask (or the folder's default ACL)
         // exactly as it would for the file itself.
         FileDescriptor fd(

@@ -315,11 +315,12 @@ TEST_F(HighScoreFileTest, AWriteNeverReplacesAStoredBestThatIsAsHighOrHigher) {
     }
 }
 
-// A write killed part-way leaves its new file, technical.dat and six letters or
-// digits, behind. The next write clears away such leftovers, and nothing else:
-// not a name that only looks alike, not a link (nor where it points), not a
-// folder or a fifo, not another user's file, and not one so fresh that a writer
-// of another game still running may be filling it.
+// A write killed part-way leaves its new file behind, named like no file a person
+// would make: a dot, the file's own name, ".new-" and sixteen hexadecimal digits.
+// The next write clears away such leftovers, and nothing else: not the player's
+// own copies and backups, not a name that only looks alike, not a link (nor where
+// it points), not a folder or a fifo, not another user's file, and not one so
+// fresh that a writer of another game still running may be filling it.
 TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
     const bool root = ::geteuid() == 0;
     put("technical.dat", "10");
@@ -338,39 +339,55 @@ TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
         aged(name);
     };
     const std::vector<Entry> entries = {
-        {"technical.dat.Ab3xY9", file, true},
-        {"technical.dat.zzzzzz",
+        {".technical.dat.new-0123456789abcdef", file, true},
+        {".technical.dat.new-ffffffffffffffff",
          [&](auto name) {
              put(name, "");
              aged(name);
          },
          true},
-        {"technical.dat.000000", file, true},
-        {"technical.dat.Ab3xY", file, false},
-        {"technical.dat.Ab3xY9Z", file, false},
-        {"technical.dat.Ab-xY9", file, false},
-        {"technical.dat.Ab xY9", file, false},
-        {"technical.datXAb3xY9", file, false},
-        {"other.dat.Ab3xY9", file, false},
-        {"technical.dat.Link01",
+        // The player's own files beside the best, a saved higher best among them.
+        {"technical.dat.backup",
+         [&](auto name) {
+             put(name, "387");
+             aged(name);
+         },
+         false},
+        {"technical.dat.BACKUP", file, false},
+        {"technical.dat.old123", file, false},
+        {"technical.dat.saved1", file, false},
+        {"technical.dat.copy01", file, false},
+        {"technical.dat.Ab3xY9", file, false},
+        {"technical.dat~", file, false},
+        {".technical.dat.swp", file, false},
+        // Names that only look alike.
+        {".technical.dat.new-0123456789abcde", file, false},
+        {".technical.dat.new-0123456789abcdef0", file, false},
+        {".technical.dat.new-0123456789ABCDEF", file, false},
+        {".technical.dat.new-0123456789abcdeg", file, false},
+        {"technical.dat.new-0123456789abcdef", file, false},
+        {".technical.dat-new-0123456789abcdef", file, false},
+        {".other.dat.new-0123456789abcdef", file, false},
+        // Our own names, but nothing a write leaves behind.
+        {".technical.dat.new-1111111111111111",
          [&](auto name) {
              ASSERT_EQ(::symlink("precious", name.c_str()), 0);
              aged(name);
          },
          false},
-        {"technical.dat.Dir001",
+        {".technical.dat.new-2222222222222222",
          [&](auto name) {
              ASSERT_EQ(::mkdir(name.c_str(), 0755), 0);
              aged(name);
          },
          false},
-        {"technical.dat.Fifo01",
+        {".technical.dat.new-3333333333333333",
          [&](auto name) {
              ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
              aged(name);
          },
          false},
-        {"technical.dat.Young1", [&](auto name) { put(name, "7"); }, false},
+        {".technical.dat.new-4444444444444444", [&](auto name) { put(name, "7"); }, false},
     };
     std::set<std::string> kept = {"technical.dat", "precious"};
     for (const Entry& entry : entries) {
@@ -380,9 +397,9 @@ TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
         }
     }
     if (root) { // another user's file can only be made by root
-        file("technical.dat.Other1");
-        ASSERT_EQ(::chown("technical.dat.Other1", kNobody, kNobody), 0);
-        kept.insert("technical.dat.Other1");
+        file(".technical.dat.new-5555555555555555");
+        ASSERT_EQ(::chown(".technical.dat.new-5555555555555555", kNobody, kNobody), 0);
+        kept.insert(".technical.dat.new-5555555555555555");
     }
     ASSERT_EQ(namesIn(".").size(), entries.size() + 2 + (root ? 1 : 0));
 
@@ -390,6 +407,7 @@ TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
     EXPECT_EQ(contentOf("technical.dat"), "70");
     EXPECT_EQ(namesIn("."), kept);
     EXPECT_EQ(contentOf("precious"), "keep me");
+    EXPECT_EQ(contentOf("technical.dat.backup"), "387");
 }
 
 TEST_F(HighScoreFileTest, NewFileIsReadWriteForAllWithinTheMask) {
