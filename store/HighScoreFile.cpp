@@ -29,8 +29,8 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// The folder that holds path: it is locked while the file is replaced, and
-// synced after the rename.
+// The folder that holds path: the writers' lock and the new file are made in it,
+// and it is synced after the rename.
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -77,42 +77,10 @@ bool isNewFileName(std::string_view name, const std::string& base) {
            name.find_first_not_of(kHexDigits, prefix.size()) == std::string_view::npos;
 }
 
-// A writer holds the lock only while it replaces the file: its sync to the disk
-// is the longest step. Waiting longer than this means a writer that has stopped
-// (a stopped process keeps its lock); the write is then skipped, as one that
-// cannot be done, rather than risk replacing a higher best.
-constexpr auto kLockWait = std::chrono::seconds(5);
-
-enum class FolderLock { Held, Busy, Unavailable };
-
-// Every writer takes an exclusive lock on the folder's own descriptor, so no
-// extra file is needed and the lock lives exactly as long as the descriptor.
-// A file system that has no such locks (some network ones) leaves the write
-// unguarded, as it always was.
-FolderLock lockFolder(int folder) {
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    for (;;) {
-        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            return FolderLock::Held;
-        }
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EWOULDBLOCK) {
-            return FolderLock::Unavailable;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return FolderLock::Busy;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 // A new file that has not been changed for this long belongs to no writer that
-// is still running. Writers of this game create their new files only under the
-// folder's lock, which the caller holds, so none of theirs can be under way;
-// the age keeps a writer that takes no lock (an older release of the game still
-// open in another window) from losing its file.
+// is still running. Writers of this game make their new files only in their
+// turn, which the caller has, so none of theirs can be under way; the age keeps
+// a writer that had to go without a turn (see WritersTurn) from losing its file.
 constexpr std::time_t kLeftoverAgeSeconds = 5 * 60;
 
 // Removes the new files that writes killed part-way left behind: names of
@@ -142,6 +110,71 @@ void clearLeftovers(int folder, const std::string& base) {
     }
     ::closedir(entries);
 }
+
+// A writer keeps its turn only while it replaces the file: its sync to the disk
+// is the longest step. Waiting longer than this means a writer that has stopped
+// (a window stopped with Ctrl-Z keeps its turn); the write is then skipped, as
+// one that cannot be done, rather than risk replacing a higher best.
+constexpr auto kTurnWait = std::chrono::seconds(5);
+
+// Writers take turns through a lock on a file beside the best, the best's name
+// with a leading dot and ".lock" after it, made by the writer whose turn it is
+// and removed by it when done. It is the player's own and open to no one else
+// (mode 0600), so no other user can take the lock and hold up the player's
+// writes. Where no such file of the player's can be had (a folder the player
+// may not write, another user's file under the name) or the file system has no
+// locks, the write goes unguarded, as writes here always did before there were turns.
+class WritersTurn {
+  public:
+    enum class Taken { Yes, Busy, Unguarded };
+
+    WritersTurn(int folder, std::string name) : folder_(folder), name_(std::move(name)) {}
+    WritersTurn(const WritersTurn&) = delete;
+    WritersTurn& operator=(const WritersTurn&) = delete;
+    // The lock file goes while the lock is still held, so that a writer waiting
+    // on it sees that it is gone and makes a new one.
+    ~WritersTurn() {
+        if (fd_.valid()) {
+            ::unlinkat(folder_, name_.c_str(), 0);
+        }
+    }
+
+    Taken take() {
+        const auto deadline = std::chrono::steady_clock::now() + kTurnWait;
+        for (;;) {
+            fd_ = FileDescriptor(::openat(
+                folder_, name_.c_str(),
+                O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+            struct stat mine {};
+            if (!fd_.valid() || ::fstat(fd_.get(), &mine) != 0 || !S_ISREG(mine.st_mode) ||
+                mine.st_uid != ::geteuid()) {
+                fd_.reset();
+                return Taken::Unguarded;
+            }
+            if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0 &&
+                (errno == EWOULDBLOCK || errno == EINTR)) {
+                fd_.reset();
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    return Taken::Busy;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            // The writer before may have removed the file while this one waited on it.
+            struct stat named {};
+            if (::fstatat(folder_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == mine.st_dev && named.st_ino == mine.st_ino) {
+                return Taken::Yes;
+            }
+            fd_.reset();
+        }
+    }
+
+  private:
+    int folder_;
+    std::string name_;
+    FileDescriptor fd_;
+};
 
 } // namespace
 
@@ -229,7 +262,7 @@ std::string WriteResult::reason() const {
     case Outcome::HigherBestKept:
         return "the file already holds " + std::to_string(stored) + ", a best as high or higher";
     case Outcome::LockBusy:
-        return "another writer held the folder's lock for longer than any write takes";
+        return "another writer kept its turn for longer than any write takes";
     case Outcome::Link:
         return "the file is a symbolic link, which is read through but never written";
     case Outcome::NotWritable:
@@ -342,15 +375,20 @@ WriteResult HighScoreFile::WriteHighScoreFile(std::int32_t total) {
     std::string temporary;
     bool created = false;
     try {
-        // The lock is held from before the look at the stored best until the new
-        // file has its name, and let go when the folder's descriptor closes.
+        // The turn lasts from before the look at the stored best until the new
+        // file has its name, and ends when `turn` goes, before the folder closes.
         FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        const FolderLock lock = folder.valid() ? lockFolder(folder.get()) : FolderLock::Unavailable;
-        if (lock == FolderLock::Busy) {
-            return {Outcome::LockBusy};
-        }
-        if (lock == FolderLock::Held) {
-            clearLeftovers(folder.get(), baseNameOf(path_));
+        std::optional<WritersTurn> turn;
+        if (folder.valid()) {
+            const std::string base = baseNameOf(path_);
+            const WritersTurn::Taken taken =
+                turn.emplace(folder.get(), "." + base + ".lock").take();
+            if (taken == WritersTurn::Taken::Busy) {
+                return {Outcome::LockBusy};
+            }
+            if (taken == WritersTurn::Taken::Yes) {
+                clearLeftovers(folder.get(), base);
+            }
         }
 
         std::optional<struct stat> old;

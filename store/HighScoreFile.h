@@ -15,7 +15,7 @@ struct WriteResult {
     enum class Outcome {
         Written,
         HigherBestKept,    // the file already holds a best as high or higher
-        LockBusy,          // another writer held the folder's lock for too long
+        LockBusy,          // another writer held the writers' lock for too long
         Link,              // the name is a symbolic link, which is never written
         NotWritable,       // the file cannot be opened for writing
         NotRegularFile,    // a folder, a device or a fifo under the name
@@ -53,19 +53,19 @@ class HighScoreFile {
 
     // Stores total as the best unless the file already holds a best as high or
     // higher: another window of the same player (another process) may have
-    // stored one since this one last read the file. The look at the file and the
-    // replacing happen under a lock on the folder that every writer takes, so two
-    // writers never interleave them.
+    // stored one since this one last read the file. Writers take turns through a
+    // lock on a file of the player's own beside the best (see the .cpp), so two
+    // writers never interleave that look and the replacing; a write waits up to
+    // a few seconds for its turn, so call it where waiting freezes nothing.
     //
     // The content is replaced atomically: the new text goes to a fresh file in
     // the same folder that is then renamed over the old one, so a write that
     // fails part-way keeps the previous best. Nothing is written when the
     // existing file could not be opened for writing by this process, when it is
     // not a regular file (a directory, a device), when it is a symbolic link (see
-    // the .cpp), when the folder cannot be written, or when another writer holds
-    // the lock for longer than any write takes. Under the lock the new files of
-    // earlier writes that were killed part-way are cleared away (see the .cpp).
-    // Never throws.
+    // the .cpp), when the folder cannot be written, or when another writer keeps
+    // its turn for longer than any write takes. New files of earlier writes that
+    // were killed part-way are cleared away (see the .cpp). Never throws.
     WriteResult WriteHighScoreFile(std::int32_t total);
 
     const std::string& path() const { return path_; }

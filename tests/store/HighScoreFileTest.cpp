@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -408,6 +410,62 @@ TEST_F(HighScoreFileTest, TheNextWriteClearsAwayOnlyTheGamesOwnLeftovers) {
     EXPECT_EQ(namesIn("."), kept);
     EXPECT_EQ(contentOf("precious"), "keep me");
     EXPECT_EQ(contentOf("technical.dat.backup"), "387");
+}
+
+// Anyone who may read the folder and the file (the folder play.sh plays in is open
+// to all for reading) can take every lock that reading allows. None of those may
+// hold up a write: writers take turns through a file no one else can open.
+TEST_F(HighScoreFileTest, NoLockAReaderCanTakeHoldsUpAWrite) {
+    put("technical.dat", "10");
+    ASSERT_EQ(::chmod(".", 0755), 0);
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        // As root, become another user, who may only read here.
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(90);
+        }
+        const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+        const int file = ::open("technical.dat", O_RDONLY);
+        struct flock shared {};
+        shared.l_type = F_RDLCK;
+        shared.l_whence = SEEK_SET;
+        struct flock sharedOfd = shared;
+        if (folder < 0 || file < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0 ||
+            ::flock(file, LOCK_EX | LOCK_NB) != 0 || ::fcntl(file, F_SETLK, &shared) != 0) {
+            ::_exit(91);
+        }
+        // An open file description of its own for the lock that outlives closes.
+        const int again = ::open("technical.dat", O_RDONLY);
+        if (again < 0 || ::fcntl(again, F_OFD_SETLK, &sharedOfd) != 0) {
+            ::_exit(92);
+        }
+        char go = 0;
+        if (::write(ready[1], "r", 1) != 1 || ::read(release[0], &go, 1) < 0) {
+            ::_exit(93);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(reader, 0);
+    ::close(ready[1]);
+    ::close(release[0]);
+    char held = 0;
+    const bool locked = ::read(ready[0], &held, 1) == 1;
+    const WriteResult result = locked ? HighScoreFile().WriteHighScoreFile(70) : WriteResult{};
+    ::close(release[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    ASSERT_TRUE(locked && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the reader could not take its locks: status " << status;
+    EXPECT_EQ(result.outcome, WriteResult::Outcome::Written) << result.reason();
+    EXPECT_EQ(contentOf("technical.dat"), "70");
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"technical.dat"});
 }
 
 TEST_F(HighScoreFileTest, NewFileIsReadWriteForAllWithinTheMask) {
