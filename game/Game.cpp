@@ -238,8 +238,8 @@ void Game::btnFigureClick() {
     if (total > board_.highScore) {
         // Stored before the box shows: a session that ends while the box is open
         // (a logout, a shutdown) ends the game with it, and the best is kept.
-        scoreFile_.WriteHighScoreFile(total);
-        view_.showNewHighScore();
+        const SavedBest saved = scoreFile_.WriteHighScoreFile(total);
+        view_.showNewHighScore(saved);
     }
 }
 

@@ -14,6 +14,11 @@ namespace quintumble {
 // The pile's heading says what its dice are for; the window words it.
 enum class PileHeading { UseAtEnd, TimeToUse };
 
+// Whether a new best is safe in the file and, when it is lost, why, for the window
+// to tell the player in words. A best as high or higher that another window had
+// stored already counts as saved: nothing is lost.
+enum class SavedBest { Saved, NotPermitted, NotAFile, DiskFull, Busy, Failed };
+
 class BoardView {
   public:
     virtual ~BoardView() = default;
@@ -30,8 +35,9 @@ class BoardView {
     virtual void setFigurePromptVisible(bool visible) = 0;
     virtual bool soundsChecked() const = 0;
     virtual void setSoundsChecked(bool checked) = 0;
-    // The modal "You Set A New High Score" box; returns when the player has closed it.
-    virtual void showNewHighScore() = 0;
+    // The modal "You Set A New High Score" box, which also says when the best could
+    // not be saved; returns when the player has closed it.
+    virtual void showNewHighScore(SavedBest saved) = 0;
 };
 
 class SoundRequests {
@@ -46,7 +52,7 @@ class ScoreFile {
     virtual ~ScoreFile() = default;
     // Sets highScore from the file, or leaves it as it is.
     virtual void ReadHighScoreFile(std::int32_t& highScore) = 0;
-    virtual void WriteHighScoreFile(std::int32_t total) = 0;
+    virtual SavedBest WriteHighScoreFile(std::int32_t total) = 0;
 };
 
 class Clock {

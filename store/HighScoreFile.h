@@ -9,8 +9,8 @@
 
 namespace quintumble {
 
-// What a write did. Anything but Written left the file as it was. The player is
-// never told; reason() says why, for a developer's log.
+// What a write did. Anything but Written left the file as it was; reason() says
+// why, for a developer's log.
 struct WriteResult {
     enum class Outcome {
         Written,
@@ -31,11 +31,11 @@ struct WriteResult {
     std::string reason() const;
 };
 
-// The best total, kept between runs in a one-number text file. Failures are
-// silent by design: a read that finds nothing usable keeps the value it was
-// given, a write that cannot be done leaves the file as it was. Every operation
-// opens the file, does its one thing and closes it again, so the file is never
-// held open between operations and other programs may change it.
+// The best total, kept between runs in a one-number text file. A read that finds
+// nothing usable keeps the value it was given, a write that cannot be done leaves
+// the file as it was. Every operation opens the file, does its one thing and
+// closes it again, so the file is never held open between operations and other
+// programs may change it.
 class HighScoreFile {
   public:
     // A best is a dozen characters at most; a file is read no further than this,

@@ -391,5 +391,30 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
         <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
         <translation>Puntuación total</translation>
     </message>
+    <message>
+        <source>This score could not be saved: you may not change technical.dat or its folder.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>No se ha podido guardar este récord: no tienes permiso para modificar technical.dat ni su carpeta.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: the disk is full.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
+        <translation>No se ha podido guardar este récord: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat is not an ordinary file.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>No se ha podido guardar este récord: technical.dat no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
+        <translation>No se ha podido guardar este récord: otra ventana de Quintumble empezó a guardar un récord y no terminó.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat could not be written.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>No se ha podido guardar este récord: no se ha podido escribir technical.dat.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,30 @@ Un brelan et une tierce valent 30&#xa0;points plus le total des dés.</translati
         <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
         <translation>Score total</translation>
     </message>
+    <message>
+        <source>This score could not be saved: you may not change technical.dat or its folder.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: vous n’avez pas le droit de modifier technical.dat ou son dossier.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: the disk is full.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat is not an ordinary file.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: technical.dat n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: une autre fenêtre de Quintumble a commencé à enregistrer un record et n’a pas terminé.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat could not be written.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: impossible d’écrire dans technical.dat.</translation>
+    </message>
 </context>
 </TS>

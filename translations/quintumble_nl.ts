@@ -391,5 +391,30 @@ Een carré is 40&#xa0;punten waard plus de som van de ogen.
         <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
         <translation>Totaalscore</translation>
     </message>
+    <message>
+        <source>This score could not be saved: you may not change technical.dat or its folder.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Deze topscore kon niet worden opgeslagen: je mag technical.dat of de map waarin het staat niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: the disk is full.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
+        <translation>Deze topscore kon niet worden opgeslagen: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat is not an ordinary file.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Deze topscore kon niet worden opgeslagen: technical.dat is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
+        <translation>Deze topscore kon niet worden opgeslagen: een ander Quintumble-venster begon een topscore op te slaan en is daar niet mee klaargekomen.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat could not be written.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Deze topscore kon niet worden opgeslagen: technical.dat kon niet worden geschreven.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,30 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
         <extracomment>What a screen reader calls the game&apos;s total.</extracomment>
         <translation>Pontuação total</translation>
     </message>
+    <message>
+        <source>This score could not be saved: you may not change technical.dat or its folder.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Não foi possível salvar este recorde: você não tem permissão para alterar technical.dat ou a pasta em que ele está.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: the disk is full.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
+        <translation>Não foi possível salvar este recorde: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat is not an ordinary file.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Não foi possível salvar este recorde: technical.dat não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
+        <translation>Não foi possível salvar este recorde: outra janela do Quintumble começou a salvar um recorde e não terminou.</translation>
+    </message>
+    <message>
+        <source>This score could not be saved: technical.dat could not be written.</source>
+        <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
+        <translation>Não foi possível salvar este recorde: ocorreu um erro ao gravar technical.dat.</translation>
+    </message>
 </context>
 </TS>

@@ -517,13 +517,51 @@ void TfrmMain::setSoundsChecked(bool checked) {
     optionsSounds->setChecked(checked);
 }
 
-void TfrmMain::showNewHighScore() {
+namespace {
+
+// The line the box of a new best adds below its text when the best is lost.
+QString lostBestLine(SavedBest saved) {
+    switch (saved) {
+    case SavedBest::Saved:
+        break;
+    case SavedBest::NotPermitted:
+        //: Below "You Set A New High Score" when the best could not be saved because the player
+        //: may not change the file or its folder. technical.dat is the file's name and stays as
+        //: it is.
+        return TfrmMain::tr(
+            "This score could not be saved: you may not change technical.dat or its folder.");
+    case SavedBest::DiskFull:
+        //: Below "You Set A New High Score" when the best could not be saved for want of room.
+        return TfrmMain::tr("This score could not be saved: the disk is full.");
+    case SavedBest::NotAFile:
+        //: Below "You Set A New High Score" when something else than a file (a folder, a link)
+        //: stands under the file's name. technical.dat is the file's name and stays as it is.
+        return TfrmMain::tr(
+            "This score could not be saved: technical.dat is not an ordinary file.");
+    case SavedBest::Busy:
+        //: Below "You Set A New High Score" when another window of the game, one that was stopped
+        //: while it saved its own best, kept this one from saving. Quintumble is the game's name.
+        return TfrmMain::tr("This score could not be saved: another Quintumble window began saving "
+                            "a best and did not finish.");
+    case SavedBest::Failed:
+        //: Below "You Set A New High Score" when writing the file failed for another reason.
+        //: technical.dat is the file's name and stays as it is.
+        return TfrmMain::tr("This score could not be saved: technical.dat could not be written.");
+    }
+    return {};
+}
+
+} // namespace
+
+void TfrmMain::showNewHighScore(SavedBest saved) {
     //: The caption of the box that tells of a new best total.
     const QString caption = tr("Congratulations");
     //: The text of the box that tells of a new best total.
     QMessageBox box(QMessageBox::Warning, caption, tr("You Set A New High Score"), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("newHighScoreBox"));
+    // The box was always meant for a best that is kept: one that is lost says so below.
+    box.setInformativeText(lostBestLine(saved));
     box.exec();
 }
 

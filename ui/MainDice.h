@@ -62,7 +62,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void setFigurePromptVisible(bool visible) override;
     bool soundsChecked() const override;
     void setSoundsChecked(bool checked) override;
-    void showNewHighScore() override;
+    void showNewHighScore(SavedBest saved) override;
 
     // SoundRequests
     void PlayRollSound() override { sounds_.PlayRollSound(); }

@@ -6,13 +6,13 @@
 
 namespace quintumble {
 
-// The high score store as the rules see it. A write that stores nothing stays
-// silent for the player, as it always has; the developer log says why.
+// The high score store as the rules see it. A best that could not be stored is
+// lost, and the rules have the player told; the developer log says why in full.
 class StoredScoreFile final : public ScoreFile {
   public:
     explicit StoredScoreFile(HighScoreFile& file) : file_(file) {}
     void ReadHighScoreFile(std::int32_t& highScore) override { file_.ReadHighScoreFile(highScore); }
-    void WriteHighScoreFile(std::int32_t total) override;
+    SavedBest WriteHighScoreFile(std::int32_t total) override;
 
   private:
     HighScoreFile& file_;

@@ -81,7 +81,12 @@ class RecordingView : public BoardView {
         log.push_back(std::string("sounds menu ") + (checked ? "checked" : "unchecked"));
         soundsMenuChecked = checked;
     }
-    void showNewHighScore() override { log.push_back("message new high score"); }
+    void showNewHighScore(SavedBest saved) override {
+        log.push_back(saved == SavedBest::Saved
+                          ? "message new high score"
+                          : "message new high score, not saved (" +
+                                std::to_string(static_cast<int>(saved)) + ")");
+    }
 };
 
 // Sound requests go into the same log as the view, so their place in the order shows.
@@ -95,19 +100,23 @@ class RecordingSounds : public SoundRequests {
     std::vector<std::string>& log_;
 };
 
-// The file as one optional number; a read of a missing file keeps the value.
+// The file as one optional number; a read of a missing file keeps the value. A
+// write that `fails` with a reason changes nothing and gives that reason.
 class MemoryScoreFile : public ScoreFile {
   public:
     explicit MemoryScoreFile(std::vector<std::string>& log) : log_(log) {}
     std::optional<std::int32_t> content;
+    SavedBest fails = SavedBest::Saved;
     void ReadHighScoreFile(std::int32_t& highScore) override {
         log_.push_back("read high score");
         if (content)
             highScore = *content;
     }
-    void WriteHighScoreFile(std::int32_t total) override {
+    SavedBest WriteHighScoreFile(std::int32_t total) override {
         log_.push_back("write high score " + std::to_string(total));
-        content = total;
+        if (fails == SavedBest::Saved)
+            content = total;
+        return fails;
     }
 
   private:

@@ -130,6 +130,21 @@ TEST(Figure, ANewBestIsAnnouncedAndWrittenEveryTimeUntilTheNextRead) {
     EXPECT_EQ(t.board().highScore, 106);
 }
 
+// The box congratulates at the same moment whether or not the best could be saved,
+// and is told which, with the reason the file gave.
+TEST(Figure, ABestThatCouldNotBeSavedIsStillAnnouncedAndSaysSo) {
+    Figured t(50);
+    t.file.fails = SavedBest::DiskFull;
+    t.game.btnFigureClick();
+    const std::vector<std::string> ending(t.view.log.end() - 2, t.view.log.end());
+    const std::vector<std::string> expected = {
+        "write high score 106", "message new high score, not saved (" +
+                                    std::to_string(static_cast<int>(SavedBest::DiskFull)) + ")"};
+    EXPECT_EQ(ending, expected);
+    EXPECT_FALSE(t.file.content.has_value());
+    EXPECT_EQ(t.board().highScore, 50);
+}
+
 TEST(Figure, AnEqualOrLowerTotalIsNoNewBest) {
     for (std::int32_t best : {106, 200}) {
         Figured t(best);

@@ -2,7 +2,8 @@
 // Not a test: pictures of the game in every language it speaks, to look at. For English and
 // each shipped language it saves, in the folder given, the main window after a whole game
 // (prompt, totals, check marks, the pile's later heading), its three menus opened, the three
-// dialogs (the rules also scrolled to their end), the new-best box and an error box.
+// dialogs (the rules also scrolled to their end), the new-best box (also with the longest line
+// it adds for a best that could not be saved) and an error box.
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy quintumble_language_shots FOLDER
 
 #include "GuiSupport.h"
@@ -70,6 +71,8 @@ void shoot(const QString& language) {
 
     playWholeGame(window, clock);
     saveModal(language, QStringLiteral("new-high-score"), [&] { window.btnFigureClick(); });
+    saveModal(language, QStringLiteral("new-high-score-lost"),
+              [&] { window.showNewHighScore(SavedBest::Busy); });
     QTest::qWait(50);
     save(&window, language, QStringLiteral("main"));
 

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 using namespace quintumble;
 using namespace quintumble::test;
@@ -46,6 +47,18 @@ void printBox(const QString& where, const std::function<void()>& action) {
         for (QAbstractButton* button : box->buttons())
             print(where + QStringLiteral(" button"), button->text());
         box->accept();
+    });
+    if (!seen)
+        print(where, QStringLiteral("<no box>"));
+}
+
+// The line a message box adds below its text.
+void printBoxLine(const QString& where, const std::function<void()>& action) {
+    const bool seen = withModal(action, [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            print(where, box->informativeText());
+            box->accept();
+        }
     });
     if (!seen)
         print(where, QStringLiteral("<no box>"));
@@ -131,7 +144,16 @@ int main(int argc, char* argv[]) {
     printDialog(QStringLiteral("About"), window.findChild<TAboutForm*>());
     printDialog(QStringLiteral("HowToPlay"), window.findChild<TPlayForm*>());
     printDialog(QStringLiteral("HighScore"), window.findChild<TfrmHighScore*>());
-    printBox(QStringLiteral("new high score box"), [&] { window.showNewHighScore(); });
+    printBox(QStringLiteral("new high score box"),
+             [&] { window.showNewHighScore(SavedBest::Saved); });
+    const std::pair<const char*, SavedBest> lost[] = {{"not permitted", SavedBest::NotPermitted},
+                                                      {"disk full", SavedBest::DiskFull},
+                                                      {"not a file", SavedBest::NotAFile},
+                                                      {"busy", SavedBest::Busy},
+                                                      {"failed", SavedBest::Failed}};
+    for (const auto& [why, saved] : lost)
+        printBoxLine(QStringLiteral("new high score box, best lost: ") + QLatin1String(why),
+                     [&window, saved = saved] { window.showNewHighScore(saved); });
     printBox(QStringLiteral("error box"),
              [&] { showErrorBox(&window, QStringLiteral("Message")); });
 

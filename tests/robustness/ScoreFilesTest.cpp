@@ -7,12 +7,19 @@
 #include "Robustness.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quintumble;
 using namespace quintumble::test;
@@ -30,6 +37,47 @@ void put(const QString& name, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+QByteArray contentOf(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The lock through which the player's windows take turns at writing, held as a
+// window of theirs holds it while it saves a best.
+class WritersLock {
+  public:
+    WritersLock() : fd_(::open(".technical.dat.lock", O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~WritersLock() { release(); }
+    bool take() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    void release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+// A limit of 0 bytes on the files the process writes: every write(2) fails.
+class NoFileSize {
+  public:
+    NoFileSize() {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit none{0, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileSize() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
 
 bool isFifo(const QString& name) {
     struct stat info {};
@@ -163,6 +211,58 @@ class ScoreFilesTest : public WindowTest {
         watchdog.feed("New Game after the skipped write");
         window->fileNewGameClick();
         QCOMPARE(window->board().highScore, 0);
+    }
+
+    // A best that cannot be saved is lost, and the box that congratulates on it says so,
+    // and why, in a line below its designed text; a best that was saved gets the box
+    // exactly as designed.
+    void aLostBestIsToldInItsBox_data() {
+        QTest::addColumn<QString>("hazard");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("saved") << ""
+                               << "";
+        QTest::newRow("a folder under the name")
+            << "folder"
+            << "This score could not be saved: technical.dat is not an ordinary file.";
+        QTest::newRow("nothing can be written")
+            << "no file size"
+            << "This score could not be saved: technical.dat could not be written.";
+        QTest::newRow("another window stopped while saving")
+            << "held"
+            << "This score could not be saved: another Quintumble window began saving a best and "
+               "did not finish.";
+    }
+    void aLostBestIsToldInItsBox() {
+        QFETCH(QString, hazard);
+        QFETCH(QString, line);
+        put(kScoreFile, "0");
+        QVERIFY(openWindow());
+        window->fileNewGameClick();
+        playWholeGame(*window, clock);
+        QCOMPARE(window->board().endPhase, 1);
+        if (hazard == "folder")
+            QVERIFY(QFile::remove(kScoreFile) && QDir().mkdir(kScoreFile));
+        WritersLock otherWindow;
+        if (hazard == "held")
+            QVERIFY(otherWindow.take());
+        BoxSeen seen;
+        {
+            std::optional<NoFileSize> noFileSize;
+            if (hazard == "no file size")
+                noFileSize.emplace();
+            QVERIFY(withModal(
+                [&] { clickOn(window->findChild<QPushButton*>(QStringLiteral("btnFigure"))); },
+                readBox(seen), 20000));
+        }
+        QCOMPARE(seen.caption, QStringLiteral("Congratulations"));
+        QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.informative, line);
+        const QByteArray total = child<QLabel>(QStringLiteral("lblTotal"))->text().toLatin1();
+        if (hazard.isEmpty())
+            QCOMPARE(contentOf(kScoreFile), total);
+        else if (hazard != "folder")
+            QCOMPARE(contentOf(kScoreFile), QByteArray("0"));
     }
 };
 

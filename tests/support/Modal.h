@@ -53,6 +53,7 @@ struct BoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString informative; // the line below the text, where a box has one
 };
 
 // An answer for withModal that reads a message box into `seen` and accepts it.
@@ -62,7 +63,7 @@ inline std::function<void(QWidget*)> readBox(BoxSeen& seen) {
         if (!box)
             return;
         seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size())};
+                static_cast<int>(box->buttons().size()), box->informativeText()};
         box->accept();
     };
 }
