@@ -12,6 +12,7 @@ class StoredScoreFile final : public ScoreFile {
   public:
     explicit StoredScoreFile(HighScoreFile& file) : file_(file) {}
     void ReadHighScoreFile(std::int32_t& highScore) override { file_.ReadHighScoreFile(highScore); }
+    // Waits for the write without freezing the window: see the .cpp.
     SavedBest WriteHighScoreFile(std::int32_t total) override;
 
   private:

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
@@ -263,6 +264,44 @@ class ScoreFilesTest : public WindowTest {
             QCOMPARE(contentOf(kScoreFile), total);
         else if (hazard != "folder")
             QCOMPARE(contentOf(kScoreFile), QByteArray("0"));
+    }
+
+    // Another window of the player that is saving a best holds this one's new best back,
+    // but not this window, which goes on meanwhile: here its timer lets the other window
+    // finish 300 ms into the wait, and the best is saved once the other has finished. The
+    // player's clicks meanwhile are dropped, not saved up for later.
+    void aBestWaitsForAnotherWindowWithoutFreezingThisOne() {
+        put(kScoreFile, "0");
+        QVERIFY(openWindow());
+        window->fileNewGameClick();
+        playWholeGame(*window, clock);
+        QCOMPARE(window->board().endPhase, 1);
+        QPushButton probe(QStringLiteral("probe"));
+        int probed = 0;
+        connect(&probe, &QPushButton::clicked, [&] { ++probed; });
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        WritersLock otherWindow;
+        QVERIFY(otherWindow.take());
+        QTimer::singleShot(300, window.get(), [&] {
+            clickOn(&probe);
+            otherWindow.release();
+        });
+        BoxSeen seen;
+        QVERIFY(withModal(
+            [&] { clickOn(window->findChild<QPushButton*>(QStringLiteral("btnFigure"))); },
+            readBox(seen), 20000));
+        QCOMPARE(seen.informative, QString());
+        QCOMPARE(contentOf(kScoreFile),
+                 child<QLabel>(QStringLiteral("lblTotal"))->text().toLatin1());
+        QCOMPARE(
+            QDir()
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QStringLiteral("technical")),
+            QStringList{kScoreFile});
+        QCOMPARE(probed, 0);
+        clickOn(&probe);
+        QCOMPARE(probed, 1);
     }
 };
 
