@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <SDL.h>
@@ -417,6 +418,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::guarded(const std::function<void()>& handler) {
+    // Handlers run one at a time, each to its end. While one waits, under a box or for the
+    // score file, the window takes no clicks, but a screen reader's Press still arrives: it
+    // is refused like any click the rules refuse.
+    if (handlerRunning_)
+        return;
+    const QScopedValueRollback running(handlerRunning_, true);
     try {
         handler();
     } catch (const std::exception& error) {

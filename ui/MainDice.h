@@ -102,6 +102,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     QPushButton* btnFigure = nullptr;
     QAction* optionsSounds = nullptr;
     bool placed_ = false;
+    bool handlerRunning_ = false;
 
     TAboutForm* AboutForm = nullptr;
     TPlayForm* PlayForm = nullptr;

@@ -8,6 +8,7 @@
 #include "WholeGame.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -137,6 +138,24 @@ class AccessibilityTest : public WindowTest {
     }
 
     // A check mark only shows: a graphic that cannot be pressed or focused.
+    // Handlers run one at a time: a Press that arrives while a box waits for the
+    // player, here the About box over a fresh roll, is refused like a click the rules
+    // refuse, neither run under the box nor kept for later.
+    void aPressUnderAnOpenBoxDoesNothing() {
+        window->fileNewGameClick();
+        window->btnRollClick();
+        QVERIFY(withModal([&] { window->findChild<QAction*>("helpAbout")->trigger(); },
+                          [&](QWidget*) {
+                              face({Group::Roll, 1})
+                                  ->actionInterface()
+                                  ->doAction(QAccessibleActionInterface::pressAction());
+                              QTest::qWait(100);
+                          }));
+        QTest::qWait(100);
+        QCOMPARE(window->board().handValue, 0);
+        QVERIFY(!window->board().handCell);
+    }
+
     void checkMarksAreGraphics() {
         QAccessibleInterface* face =
             QAccessible::queryAccessibleInterface(child<DieImage>(QStringLiteral("imgCheck1")));
