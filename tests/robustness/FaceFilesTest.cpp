@@ -8,6 +8,7 @@
 
 #include "Bitmaps.h"
 #include "GuiSupport.h"
+#include "HostileFaces.h"
 #include "Robustness.h"
 
 #include <QElapsedTimer>
@@ -61,40 +62,7 @@ QByteArray withHeader(QByteArray face, qint32 width, qint32 height, quint16 bits
 // An 8 x 8 bitmap of 8-bit runs with a two-colour table whose first code is
 // "end of bitmap".
 QByteArray runLengthEndingAtOnce() {
-    const QByteArray table = QByteArray::fromHex("00000000ffffff00");
-    const QByteArray runs = QByteArray::fromHex("0001");
-    QByteArray bitmap(kHeader, '\0');
-    bitmap[0] = 'B';
-    bitmap[1] = 'M';
-    qToLittleEndian<quint32>(static_cast<quint32>(kHeader + table.size() + runs.size()),
-                             bitmap.data() + 2);
-    qToLittleEndian<quint32>(static_cast<quint32>(kHeader + table.size()), bitmap.data() + 10);
-    qToLittleEndian<quint32>(40, bitmap.data() + 14); // info header size
-    qToLittleEndian<qint32>(8, bitmap.data() + 18);   // width
-    qToLittleEndian<qint32>(8, bitmap.data() + 22);   // height
-    qToLittleEndian<quint16>(1, bitmap.data() + 26);  // planes
-    qToLittleEndian<quint16>(8, bitmap.data() + 28);  // bits per pixel
-    qToLittleEndian<quint32>(1, bitmap.data() + 30);  // 8-bit runs
-    qToLittleEndian<quint32>(static_cast<quint32>(runs.size()), bitmap.data() + 34);
-    qToLittleEndian<quint32>(2, bitmap.data() + 46); // colours in the table
-    return bitmap + table + runs;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
-    chunk += type + data;
-    // libpng refuses a chunk whose checksum is wrong before it looks at its size,
-    // so the claim has to come with the right CRC-32.
-    quint32 crc = 0xffffffffU;
-    for (const char byte : type + data) {
-        crc ^= static_cast<quint8>(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
-    }
-    QByteArray tail(4, '\0');
-    qToBigEndian<quint32>(crc ^ 0xffffffffU, tail.data());
-    return chunk + tail;
+    return runLengthBitmap(8, 8, QByteArray::fromHex("0001"));
 }
 
 QByteArray pngClaiming(quint32 width, quint32 height) {
