@@ -39,8 +39,8 @@ while(quintumble_test_programs)
     endif()
 endwhile()
 
-# What the screen-reader and Wayland tests run that is not on PATH: the accessibility bus, Debian's
-# own python with its AT-SPI module, and Qt's Wayland platform plugin.
+# What the screen-reader, Wayland and face tests run that is not on PATH: the accessibility bus,
+# Debian's own python with its AT-SPI module, Qt's Wayland platform plugin and its SVG decoder.
 find_program(QUINTUMBLE_TOOL_at_spi_bus_launcher at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
 if(NOT QUINTUMBLE_TOOL_at_spi_bus_launcher)
     quintumble_test_tool_missing(at-spi2-core)
@@ -63,6 +63,12 @@ else()
         PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
     if(NOT QUINTUMBLE_QT_WAYLAND_PLUGIN)
         quintumble_test_tool_missing(qt6-wayland)
+    endif()
+    # Qt's SVG decoder: the face tests make sure it never reads a face.
+    find_file(QUINTUMBLE_QT_SVG_PLUGIN libqsvg.so
+        PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/imageformats NO_DEFAULT_PATH)
+    if(NOT QUINTUMBLE_QT_SVG_PLUGIN)
+        quintumble_test_tool_missing(libqt6svg6)
     endif()
 endif()
 find_package(PkgConfig QUIET)

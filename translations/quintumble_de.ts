@@ -86,6 +86,16 @@
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
         <translation>%1&#xa0;Bit pro Pixel, Kompression %2</translation>
     </message>
+    <message>
+        <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
+        <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
+        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild, das keine unkomprimierte Bitmap ist, darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
+        <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
+        <translation>Die Datei ist zu groß: Sie hat %1&#xa0;Bytes, und ein Würfelbild in einem anderen Format als Bitmap darf nicht mehr haben als %2&#xa0;Bytes</translation>
+    </message>
 </context>
 <context>
     <name>quintumble::Sounds</name>

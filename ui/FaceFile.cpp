@@ -4,9 +4,11 @@
 #include "DeveloperLog.h"
 #include "ReadableFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -18,13 +20,14 @@
 namespace quintumble {
 namespace {
 
-// What a general decoder may allocate for one picture of the largest size, at
-// up to 8 bytes a pixel (16-bit channels with alpha).
-constexpr int kDecodeLimitMegabytes = static_cast<int>(kLargestFacePixels * 8 / (1024 * 1024));
+// What Qt's decoder may allocate for a face in another format, in megabytes:
+// its at most 64 x 64 pixels take 32 kB at 8 bytes a pixel (16-bit channels
+// with alpha).
+constexpr int kDecodeLimitMegabytes = 1;
 
-// The first bytes of a file are read at once: all of a 49 x 49 face, and the
-// headers and colour table of any bitmap.
-constexpr std::size_t kFirstRead = 16 * 1024;
+// The first bytes of a file are read at once: all of a face in another format,
+// the headers and colour table of any bitmap, and all of a 49 x 49 face.
+constexpr std::size_t kFirstRead = kLargestOtherFormatBytes;
 
 // Why a file is no picture, in the player's words and language; a reason that Qt or the
 // system gives stays in its own words.
@@ -72,6 +75,28 @@ QString impossibleSize(qint64 width, qint64 height) {
         .arg(width)
         .arg(height);
 }
+QString tooLargeToReadWhole(qint64 width, qint64 height) {
+    //: Why a face file cannot be shown: its width and height, and the largest square's side
+    //: for a face that is not a bitmap without compression (a run-length compressed bitmap,
+    //: a PNG, GIF or PPM picture).
+    return QCoreApplication::translate(
+               "quintumble::FaceFile",
+               "the picture is too large: it is %1 x %2 pixels, and a face other than an "
+               "uncompressed bitmap may have no more pixels than %3 x %3")
+        .arg(width)
+        .arg(height)
+        .arg(kLargestWholeFaceSide);
+}
+QString fileTooLarge(quint64 bytes) {
+    //: Why a face file cannot be shown: its size, and the most a face in a format other than
+    //: a bitmap may have, both in bytes.
+    return QCoreApplication::translate(
+               "quintumble::FaceFile",
+               "the file is too large: it has %1 bytes, and a face in a format other than a "
+               "bitmap may have no more than %2 bytes")
+        .arg(bytes)
+        .arg(kLargestOtherFormatBytes);
+}
 QString unknownBitmap(const QString& kind) {
     //: Why a face file cannot be shown: %1 says what kind of bitmap it is.
     return QCoreApplication::translate("quintumble::FaceFile",
@@ -92,6 +117,14 @@ QString unknownBitmap(const QString& kind) {
         QCoreApplication::translate("quintumble::FaceFile", "File %1 is not a valid picture: %2")
             .arg(fileName, reason)
             .toStdString());
+}
+
+// Refuses a picture that is decoded whole and is larger than such a face may be.
+void checkWholeSize(const QString& fileName, qint64 width, qint64 height) {
+    if (!faceSizeAllowed(width, height))
+        notAPicture(fileName, tooLarge(width, height));
+    if (width * height > kLargestWholeFacePixels)
+        notAPicture(fileName, tooLargeToReadWhole(width, height));
 }
 
 std::uint32_t littleEndian(const std::uint8_t* bytes, int count) {
@@ -198,6 +231,8 @@ class BitmapReader {
         if (!faceSizeAllowed(width_, rows_))
             refuse(tooLarge(width_, rows_));
         checkKind(headerSize);
+        if (compression_ == kRuns8 || compression_ == kRuns4)
+            checkWholeSize(name_, width_, rows_);
 
         std::size_t tableAt = 14 + headerSize;
         std::array<std::uint32_t, 3> masks =
@@ -434,20 +469,21 @@ class BitmapReader {
     int shownHeight_ = 0;
 };
 
-// Decodes the whole file from its start into picture, which the decoders fill in
-// place when its size and format are those of the file's picture.
-bool decodeInto(QFile& file, QImage& picture, QImageReader::ImageReaderError& error) {
-    if (!file.seek(0)) {
-        error = QImageReader::DeviceError;
-        return false;
-    }
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kDecodeLimitMegabytes);
-    if (reader.read(&picture))
-        return true;
-    error = reader.error();
-    return false;
+// The formats besides bitmaps that a face may be in, known by their first
+// bytes, with the name of Qt's decoder for each; nullptr for any other file.
+const char* otherFormat(const std::vector<std::uint8_t>& head) {
+    auto startsWith = [&](const char* magic, std::size_t length) {
+        return head.size() >= length && std::memcmp(head.data(), magic, length) == 0;
+    };
+    if (startsWith("\x89PNG\r\n\x1a\n", 8))
+        return "png";
+    if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6))
+        return "gif";
+    // Binary netpbm only: Qt spends some 30 ns on each byte of the plain-text
+    // kinds (P1 to P3), so that 16 kB of them cost as much as 35 faces.
+    if (head.size() >= 2 && head[0] == 'P' && head[1] >= '4' && head[1] <= '6')
+        return "ppm"; // Qt's netpbm decoder reads PBM, PGM and PPM alike
+    return nullptr;
 }
 
 QString reasonFor(QImageReader::ImageReaderError error) {
@@ -462,67 +498,55 @@ QString reasonFor(QImageReader::ImageReaderError error) {
     }
 }
 
-// Compares the pixels only, by their stored values: not the padding at the end
-// of a row, and not through a colour table that an index may lie outside of.
-bool samePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.format() != b.format())
-        return false;
-    if (a.depth() < 8) {
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixelIndex(x, y) != b.pixelIndex(x, y))
-                    return false;
-        return true;
+// What gives a PNG its pixels: its signature, its critical chunks (their type
+// begins with a capital) and its transparency, as far as they are whole. The
+// rest is metadata, on which libpng spends time for each chunk and memory as
+// much as a chunk claims, and none of which changes what a place shows.
+QByteArray pngPixelChunks(const QByteArray& png) {
+    QByteArray kept = png.left(8);
+    qsizetype at = 8;
+    while (png.size() - at >= 12) {
+        const quint64 whole = quint64{qFromBigEndian<quint32>(png.constData() + at)} + 12;
+        if (whole > quint64(png.size() - at))
+            break; // cut short: the decoder finds the rest missing
+        const char* type = png.constData() + at + 4;
+        if ((type[0] >= 'A' && type[0] <= 'Z') || std::memcmp(type, "tRNS", 4) == 0)
+            kept.append(png.constData() + at, qsizetype(whole));
+        at += qsizetype(whole);
     }
-    const auto rowBytes =
-        static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.depth() / 8);
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
-            return false;
-    return true;
+    return kept;
 }
 
-// Any other format, by Qt's decoders, chosen by the content.
-QImage readOtherFormat(const ReadableFile& opened, const QString& fileName) {
-    QFile file;
-    if (!file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        cannotOpen(fileName);
-    {
-        QImageReader reader(&file);
-        reader.setDecideFormatFromContent(true);
-        if (!reader.canRead())
-            notAPicture(fileName, noPictureFormat());
-        const QSize size = reader.size();
-        if (size.isValid() && !faceSizeAllowed(size.width(), size.height()))
-            notAPicture(fileName, tooLarge(size.width(), size.height()));
-    }
-    QImage first;
-    QImageReader::ImageReaderError error = QImageReader::UnknownError;
-    if (!decodeInto(file, first, error))
-        notAPicture(fileName, reasonFor(error));
-    if (!faceSizeAllowed(first.width(), first.height()))
-        notAPicture(fileName, tooLarge(first.width(), first.height()));
-    // A decoder may stop where a file ends too soon and hand back a picture
-    // whose missing pixels are whatever the memory held. So the file is decoded
-    // again into a picture of all zero bits and into one of all one bits: a
-    // pixel the file gives comes out the same in both, and a file that leaves
-    // any pixel out is no valid picture.
-    const QSize size = first.size();
-    const QImage::Format format = first.format();
-    first = QImage();
-    QImage zeros(size, format);
-    QImage ones(size, format);
-    if (zeros.isNull() || ones.isNull())
-        notAPicture(fileName, tooLarge(size.width(), size.height()));
-    std::memset(zeros.bits(), 0x00, static_cast<std::size_t>(zeros.sizeInBytes()));
-    std::memset(ones.bits(), 0xff, static_cast<std::size_t>(ones.sizeInBytes()));
-    if (!decodeInto(file, zeros, error) || !decodeInto(file, ones, error))
-        notAPicture(fileName, reasonFor(error));
-    if (!samePixels(zeros, ones))
-        notAPicture(fileName, partMissing());
+// A picture in another format, from the bytes already read, by Qt's decoder of
+// that format alone: the decoders Qt would choose by content include vector
+// ones, whose drawing time no size bounds.
+QImage readOtherFormat(const std::vector<std::uint8_t>& bytes, std::uint64_t fileSize,
+                       const char* format, const QString& fileName) {
+    const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size()));
+    QByteArray data = std::strcmp(format, "png") == 0 ? pngPixelChunks(file) : file;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kDecodeLimitMegabytes);
+    // Too many pixels is the more telling reason than too many bytes, so the
+    // header's size is looked at first.
+    const QSize size = reader.size();
+    if (size.isValid())
+        checkWholeSize(fileName, size.width(), size.height());
+    if (fileSize > static_cast<std::uint64_t>(kLargestOtherFormatBytes))
+        notAPicture(fileName, fileTooLarge(fileSize));
+    // Decoded into a cleared picture wherever the header says what it will be,
+    // so that no pixel can show what the memory held before.
+    QImage picture(size, reader.imageFormat());
+    picture.fill(0);
+    if (!reader.read(&picture))
+        notAPicture(fileName, reasonFor(reader.error()));
+    checkWholeSize(fileName, picture.width(), picture.height());
     // Only what a place shows is kept.
-    return zeros.copy(0, 0, std::min(size.width(), kShownFaceSide),
-                      std::min(size.height(), kShownFaceSide));
+    return picture.copy(0, 0, std::min(picture.width(), kShownFaceSide),
+                        std::min(picture.height(), kShownFaceSide));
 }
 
 } // namespace
@@ -549,7 +573,10 @@ QImage readPictureFile(const QString& fileName) {
     head.resize(static_cast<std::size_t>(got));
     if (head.size() >= 2 && head[0] == 'B' && head[1] == 'M')
         return BitmapReader(file, fileName, std::move(head)).read();
-    return readOtherFormat(file, fileName);
+    const char* format = otherFormat(head);
+    if (format == nullptr)
+        notAPicture(fileName, noPictureFormat());
+    return readOtherFormat(head, file.size(), format, fileName);
 }
 
 } // namespace quintumble

@@ -37,12 +37,26 @@ constexpr bool faceSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kLargestFacePixels;
 }
 
+// Of a bitmap without compression only the shown rows are read, whatever its
+// size. Any other face is decoded whole, or, in a bottom-up run-length
+// bitmap, up to its top rows, which come last: such a face may have no more
+// pixels than 64 x 64, which costs about ten times a 49 x 49 bitmap at most.
+inline constexpr int kLargestWholeFaceSide = 64;
+inline constexpr std::int64_t kLargestWholeFacePixels =
+    std::int64_t{kLargestWholeFaceSide} * kLargestWholeFaceSide;
+// The decoders of the other formats also spend time on every byte they are
+// given, pixels or not (chunks, comments), so such a file may hold no more
+// bytes than the largest of its pictures takes uncompressed at 4 bytes a pixel.
+inline constexpr std::int64_t kLargestOtherFormatBytes = kLargestWholeFacePixels * 4;
+
 // Reads a face file and returns what a place shows of it: its top-left
 // kShownFaceSide x kShownFaceSide pixels, or all of a smaller picture. Nothing
-// more of the picture is kept, and of a bitmap without compression only those
-// rows are read and only those pixels decoded. Throws PictureError with
-// "Cannot open file <name>" when the file cannot be opened, and "File <name>
-// is not a valid picture: <why>" when it holds no picture the game can show.
+// more of the picture is kept. A face is a Windows bitmap, read by our own
+// code, or a PNG, GIF or binary netpbm (PBM, PGM, PPM) picture, each known by its
+// first bytes and read by Qt's decoder of that format alone; every decode runs
+// once. Throws PictureError with "Cannot open file <name>" when the file cannot
+// be opened, and "File <name> is not a valid picture: <why>" when it holds no
+// picture the game can show.
 QImage readPictureFile(const QString& fileName);
 
 } // namespace quintumble

@@ -11,7 +11,10 @@
 #include "HostileFaces.h"
 #include "Robustness.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -86,11 +89,68 @@ QByteArray gifClaiming(quint16 width, quint16 height) {
     return gif;
 }
 
+// The picture as a file in one of the formats Qt writes.
+QByteArray written(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture))
+        qFatal("cannot write a %s: %s", format, qPrintable(writer.errorString()));
+    return bytes;
+}
+
+// The picture as a GIF, coded as plainly as the format allows: every pixel its
+// own 9-bit code, and the code table cleared before it would need wider codes.
+QByteArray gifOf(const IndexedPicture& picture) {
+    QByteArray gif("GIF89a");
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint16>(static_cast<quint16>(picture.width), size.data());
+    qToLittleEndian<quint16>(static_cast<quint16>(picture.height), size.data() + 2);
+    gif += size + QByteArray("\xf7\x00\x00", 3); // a table of 256 colours follows
+    for (int k = 0; k < 256; ++k) {
+        const QRgb c = k < picture.table.size() ? picture.table[k] : 0;
+        gif += static_cast<char>(qRed(c));
+        gif += static_cast<char>(qGreen(c));
+        gif += static_cast<char>(qBlue(c));
+    }
+    gif += QByteArray(",\0\0\0\0", 5) + size + QByteArray(1, '\0') + QByteArray(1, '\x08');
+    QByteArray codes;
+    quint32 bits = 0;
+    int filled = 0;
+    auto code = [&](quint32 value) {
+        bits |= value << filled;
+        for (filled += 9; filled >= 8; filled -= 8, bits >>= 8)
+            codes.append(static_cast<char>(bits & 0xff));
+    };
+    constexpr quint32 kClear = 256, kEnd = 257;
+    code(kClear);
+    for (std::size_t k = 0; k < picture.indexes.size(); ++k) {
+        if (k > 0 && k % 250 == 0)
+            code(kClear);
+        code(picture.indexes[k]);
+    }
+    code(kEnd);
+    if (filled > 0)
+        codes.append(static_cast<char>(bits & 0xff));
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += static_cast<char>(block.size()) + block;
+    }
+    return gif + QByteArray(1, '\0') + ";";
+}
+
 // The reasons a player reads after "File <name> is not a valid picture: ".
 const QString kPartMissing = QStringLiteral("part of the picture is missing");
 QString tooLarge(int width, int height) {
     return QStringLiteral("the picture is too large: it is %1 x %2 pixels, and a face may have no "
                           "more pixels than 2048 x 2048")
+        .arg(width)
+        .arg(height);
+}
+QString tooLargeToReadWhole(int width, int height) {
+    return QStringLiteral("the picture is too large: it is %1 x %2 pixels, and a face other than "
+                          "an uncompressed bitmap may have no more pixels than 64 x 64")
         .arg(width)
         .arg(height);
 }
@@ -240,6 +300,8 @@ class FaceFilesTest : public WindowTest {
         row("60 x 55, 24 bits, top-down", patterned(60, 55, sixteenColours()), {.topDown = true});
         row("60 x 55, 8-bit runs", patterned(60, 55, sixteenColours()),
             {.bits = 8, .compression = 1});
+        row("64 x 64, 8-bit runs: the most pixels a run-length face may have",
+            patterned(64, 64, sixteenColours()), {.bits = 8, .compression = 1});
         row("2000 x 2000, 24 bits", patterned(2000, 2000, sixteenColours()), {});
         row("3000 x 1000, 24 bits: wider than 2048 but not too many pixels",
             patterned(3000, 1000, sixteenColours()), {});
@@ -275,6 +337,56 @@ class FaceFilesTest : public WindowTest {
             QFAIL(error.what());
         }
         const QString difference = firstDifference(asShown(picture), black);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The other formats a face may be in, each shown pixel for pixel, up to the
+    // most pixels a face read whole may have, in whatever shape.
+    void aFaceInAnotherFormatIsShown_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QImage>("expected");
+        const IndexedPicture colours = patterned(45, 41, sixteenColours());
+        QVector<QRgb> greys;
+        for (int k = 0; k < 16; ++k)
+            greys.push_back(qRgb(k * 17, k * 17, k * 17));
+        const IndexedPicture grey = patterned(45, 41, greys);
+        const IndexedPicture blackAndWhite =
+            patterned(45, 41, {qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        const IndexedPicture square = patterned(64, 64, sixteenColours());
+        const IndexedPicture line = patterned(4096, 1, sixteenColours());
+        auto row = [](const char* name, const QByteArray& file, const IndexedPicture& picture) {
+            QTest::newRow(name) << file
+                                << picture.image().copy(0, 0, std::min(picture.width, 49),
+                                                        std::min(picture.height, 49));
+        };
+        row("PNG", written(colours.image(), "png"), colours);
+        row("PNG of 64 x 64", written(square.image(), "png"), square);
+        row("PNG of 4096 x 1", written(line.image(), "png"), line);
+        // Metadata that the decoder is not given: it changes no pixel.
+        const QByteArray png = written(colours.image(), "png");
+        row("PNG with text, time and gamma",
+            png.left(33) + pngChunk("tEXt", QByteArray("Title\0die", 9)) +
+                pngChunk("tIME", QByteArray::fromHex("07e80101000000")) +
+                pngChunk("gAMA", QByteArray::fromHex("0000b18f")) + png.mid(33),
+            colours);
+        row("GIF", gifOf(colours), colours);
+        row("GIF of 64 x 64", gifOf(square), square);
+        row("PPM", written(colours.image(), "ppm"), colours);
+        row("PGM", written(grey.image(), "pgm"), grey);
+        row("PBM", written(blackAndWhite.image(), "pbm"), blackAndWhite);
+    }
+    void aFaceInAnotherFormatIsShown() {
+        QFETCH(QByteArray, file);
+        QFETCH(QImage, expected);
+        const QString name = QStringLiteral("dice3.bmp");
+        put(name, file);
+        DieImage place;
+        try {
+            place.loadFromFile(name);
+        } catch (const PictureError& error) {
+            QFAIL(error.what());
+        }
+        const QString difference = firstDifference(asShown(place.picture()), expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -357,6 +469,44 @@ class FaceFilesTest : public WindowTest {
             [](auto name, auto) { put(name, gifClaiming(65535, 65535)); });
         row("50 MB of garbage", notAPicture, QString(),
             [](auto name, auto) { put(name, randomBytes(kMegabyte), 50 * kMegabyte); });
+
+        // Small files that cost a decoder far more than their size: only the formats
+        // the game chooses are read, and only what a place shows or a little more.
+        row("SVG under a face's name", notAPicture, noFormat, [](auto name, auto) {
+            // Qt here reads SVG when left to choose by content: only the game's
+            // own choice of decoders keeps this out.
+            QVERIFY(QImageReader::supportedImageFormats().contains("svg"));
+            put(name, nestedTranslucentSvg(6));
+        });
+        row("XPM under a face's name", notAPicture, noFormat, [](auto name, auto) {
+            put(name, "/* XPM */\nstatic char *f[] = {\"2 1 1 1\", \". c #ff0000\", \"..\"};\n");
+        });
+        row("plain-text PPM", notAPicture, noFormat,
+            [](auto name, auto) { put(name, "P3\n2 1\n255\n255 0 0  0 0 255\n"); });
+        row("8-bit runs past the row's end, 2048 x 2048, 8.4 MB", notAPicture,
+            tooLargeToReadWhole(2048, 2048), [](auto name, auto) {
+                put(name, runsPastTheRowsEnd(2048, 2048, 2 * 2048 * 2048 + 8 * 2048 + 4096));
+            });
+        row("8-bit runs, 65 x 64", notAPicture, tooLargeToReadWhole(65, 64), [](auto name, auto) {
+            put(name,
+                encodeBmp(patterned(65, 64, sixteenColours()), {.bits = 8, .compression = 1}));
+        });
+        row("PNG of 2048 x 2048 in one colour", notAPicture, tooLargeToReadWhole(2048, 2048),
+            [](auto name, auto) {
+                QImage flat(2048, 2048, QImage::Format_RGB32);
+                flat.fill(qRgb(200, 0, 0));
+                put(name, written(flat, "png"));
+            });
+        row("PNG of 65 x 64", notAPicture, tooLargeToReadWhole(65, 64), [](auto name, auto) {
+            put(name, written(patterned(65, 64, sixteenColours()).image(), "png"));
+        });
+        row("PPM of 64 x 64 one byte over 16 kB", notAPicture,
+            QStringLiteral("the file is too large: it has 16385 bytes, and a face in a format "
+                           "other than a bitmap may have no more than 16384 bytes"),
+            [](auto name, auto) {
+                const QByteArray ppm = written(patterned(64, 64, sixteenColours()).image(), "ppm");
+                put(name, "P6\n#" + QByteArray(16385 - ppm.size() - 2, 'x') + ppm.mid(2));
+            });
 
         // Names that are not a regular file.
         row("directory", cannotOpen, QString(),
