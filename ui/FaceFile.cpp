@@ -318,139 +318,106 @@ class BitmapReader {
         return topDown_ ? static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(rows_ - 1 - y);
     }
 
+    // `count` bytes of the file from `at`: in the first read when it holds them.
+    const std::uint8_t* bytesAt(std::uint64_t at, std::size_t count,
+                                std::vector<std::uint8_t>& buffer) const {
+        if (at + count <= head_.size())
+            return head_.data() + at;
+        buffer.resize(count);
+        const std::int64_t got = file_.readAt(buffer.data(), count, at);
+        if (got < 0)
+            refuse(unreadable());
+        if (static_cast<std::size_t>(got) != count)
+            refuse(partMissing()); // the file shrank while it was read
+        return buffer.data();
+    }
+
+    // Rows that lie close together are read in one piece, from the first shown
+    // row to the last, under 800 kB, since one read costs less than one for
+    // each row; of rows further apart only the shown pixels are read, row by
+    // row, however wide the picture. Only the shown pixels are decoded.
     void readPlain(std::vector<QRgb>& shown) {
         const std::uint64_t stride = (static_cast<std::uint64_t>(width_) * bits_ + 31) / 32 * 4;
         if (file_.size() < pixelsAt_ + stride * static_cast<std::uint64_t>(rows_))
             refuse(partMissing());
         const std::size_t rowBytes = (static_cast<std::size_t>(shownWidth_) * bits_ + 7) / 8;
-        const std::uint64_t first = std::min(fileRow(0), fileRow(shownHeight_ - 1));
-        const std::uint64_t spanAt = pixelsAt_ + first * stride;
-        const std::uint64_t span =
-            stride * (static_cast<std::uint64_t>(shownHeight_) - 1) + rowBytes;
-
-        // The shown rows are read in one piece, from the first to the last: with
-        // the largest faces that is under 400 kB, and one read of it costs far
-        // less than a read for each row. Only the shown pixels are decoded.
+        const std::uint64_t firstAt =
+            pixelsAt_ + std::min(fileRow(0), fileRow(shownHeight_ - 1)) * stride;
+        const bool together = stride <= kFirstRead;
         std::vector<std::uint8_t> buffer;
-        const std::uint8_t* base = nullptr;
-        if (spanAt + span <= head_.size()) {
-            base = head_.data() + spanAt;
-        } else {
-            buffer.resize(span);
-            readExactly(buffer.data(), span, spanAt);
-            base = buffer.data();
-        }
-        for (int y = 0; y < shownHeight_; ++y)
-            decodeRow(base + (fileRow(y) - first) * stride,
+        const std::uint8_t* rows =
+            together ? bytesAt(firstAt, stride * std::size_t(shownHeight_ - 1) + rowBytes, buffer)
+                     : nullptr;
+        for (int y = 0; y < shownHeight_; ++y) {
+            const std::uint64_t at = fileRow(y) * stride + pixelsAt_ - firstAt;
+            decodeRow(together ? rows + at : bytesAt(firstAt + at, rowBytes, buffer),
                       shown.data() + std::size_t(y) * shownWidth_);
-    }
-
-    void readExactly(void* into, std::size_t count, std::uint64_t offset) const {
-        const std::int64_t got = file_.readAt(into, count, offset);
-        if (got < 0)
-            refuse(unreadable());
-        if (static_cast<std::size_t>(got) != count)
-            refuse(partMissing()); // the file shrank while it was read
-    }
-
-    // The bytes of a run-length stream, read in pieces as they are needed.
-    class Stream {
-      public:
-        Stream(const BitmapReader& reader, std::uint64_t from, std::uint64_t limit)
-            : reader_(reader), next_(from), end_(std::min(reader.file_.size(), from + limit)),
-              limited_(from + limit < reader.file_.size()) {}
-        // The next byte; a stream that ends here ends the picture too soon.
-        std::uint8_t take() {
-            if (at_ == buffer_.size())
-                fill();
-            return buffer_[at_++];
         }
-        bool atEnd() { return at_ == buffer_.size() && next_ >= end_; }
-
-      private:
-        void fill() {
-            if (next_ >= end_)
-                reader_.refuse(limited_ ? damaged() : partMissing());
-            buffer_.resize(
-                static_cast<std::size_t>(std::min<std::uint64_t>(64 * 1024, end_ - next_)));
-            const std::int64_t got = reader_.file_.readAt(buffer_.data(), buffer_.size(), next_);
-            if (got < 0)
-                reader_.refuse(unreadable());
-            if (got == 0)
-                reader_.refuse(partMissing());
-            buffer_.resize(static_cast<std::size_t>(got));
-            next_ += static_cast<std::uint64_t>(got);
-            at_ = 0;
-        }
-
-        const BitmapReader& reader_;
-        std::vector<std::uint8_t> buffer_;
-        std::size_t at_ = 0;
-        std::uint64_t next_;
-        std::uint64_t end_;
-        bool limited_;
-    };
+    }
 
     // Walks the whole stream, since the top rows of a bottom-up bitmap come
-    // last, and keeps only the shown pixels.
+    // last. A run is cut to the shown pixels at once, so a code costs the same
+    // whether it stands for one pixel or for 255 that no place shows.
     void readRuns(std::vector<QRgb>& shown) {
         if (pixelsAt_ >= file_.size())
             refuse(partMissing());
         // No honest stream needs more than two bytes a pixel and a few a row;
         // past that, codes that move nothing could go on for the whole file.
-        const std::uint64_t pixels = static_cast<std::uint64_t>(width_) * rows_;
-        Stream stream(*this, pixelsAt_, 2 * pixels + 8 * static_cast<std::uint64_t>(rows_) + 4096);
-        const bool four = compression_ == kRuns4;
-        std::vector<std::uint8_t> indexes(shown.size(), 0);
-        std::vector<bool> given(shown.size(), false);
-        std::int64_t x = 0;
-        std::int64_t row = 0; // in file order
-        auto put = [&](std::uint8_t index) {
-            const std::int64_t y = topDown_ ? row : rows_ - 1 - row;
-            if (x < shownWidth_ && y >= 0 && y < shownHeight_) {
-                const std::size_t at = std::size_t(y) * shownWidth_ + std::size_t(x);
-                indexes[at] = index;
-                given[at] = true;
-            }
-            ++x;
+        const std::uint64_t honest = 2 * static_cast<std::uint64_t>(width_ * rows_) +
+                                     8 * static_cast<std::uint64_t>(rows_) + 4096;
+        const std::uint64_t inFile = file_.size() - pixelsAt_;
+        const auto length = static_cast<std::size_t>(std::min(honest, inFile));
+        std::vector<std::uint8_t> buffer;
+        const std::uint8_t* stream = bytesAt(pixelsAt_, length, buffer);
+        std::size_t at = 0;
+        auto take = [&](std::size_t count) {
+            if (length - at < count) // the stream ends the picture too soon
+                refuse(inFile > honest ? damaged() : partMissing());
+            at += count;
+            return stream + at - count;
         };
+
+        const bool four = compression_ == kRuns4;
+        std::vector<int> indexes(shown.size(), -1); // -1: a pixel the stream leaves out
+        std::int64_t x = 0;
+        std::int64_t row = 0; // in file order, always below rows_ here
+        // Pixels x to x + count - 1 of the row take the colours index(0) onwards.
+        auto paint = [&](int count, auto index) {
+            const std::int64_t y = topDown_ ? row : rows_ - 1 - row;
+            if (y < shownHeight_)
+                for (std::int64_t k = 0; k < count && x + k < shownWidth_; ++k)
+                    indexes[std::size_t(y * shownWidth_ + x + k)] = index(static_cast<int>(k));
+            x += count;
+        };
+        auto nibble = [](std::uint8_t byte, int k) { return k % 2 == 0 ? byte >> 4 : byte & 0x0f; };
         bool ended = false;
         while (!ended && row < rows_) {
             // A stream that ends once every pixel was given lacks only its closing code.
-            if (stream.atEnd() && row == rows_ - 1 && x >= width_)
+            if (at == length && row == rows_ - 1 && x >= width_)
                 break;
-            const std::uint8_t count = stream.take();
-            const std::uint8_t value = stream.take();
+            const std::uint8_t* code = take(2);
+            const std::uint8_t count = code[0];
+            const std::uint8_t value = code[1];
             if (count > 0) {
-                for (int k = 0; k < count; ++k)
-                    put(four ? (k % 2 == 0 ? value >> 4 : value & 0x0f) : value);
+                paint(count, [&](int k) { return four ? nibble(value, k) : value; });
             } else if (value == 0) { // the end of a row
                 x = 0;
                 ++row;
             } else if (value == 1) { // the end of the picture
                 ended = true;
             } else if (value == 2) { // a jump right and up
-                x += stream.take();
-                row += stream.take();
+                const std::uint8_t* jump = take(2);
+                x += jump[0];
+                row += jump[1];
             } else { // `value` pixels as they are, padded to a whole 16-bit word
                 const int bytes = four ? (value + 1) / 2 : value;
-                for (int k = 0; k < bytes; ++k) {
-                    const std::uint8_t byte = stream.take();
-                    if (four) {
-                        put(byte >> 4);
-                        if (2 * k + 1 < value)
-                            put(byte & 0x0f);
-                    } else {
-                        put(byte);
-                    }
-                }
-                if (bytes % 2 == 1)
-                    stream.take();
+                const std::uint8_t* data = take(std::size_t(bytes + bytes % 2));
+                paint(value, [&](int k) { return four ? nibble(data[k / 2], k) : data[k]; });
             }
         }
         const QRgb ground = table_.empty() ? qRgb(0, 0, 0) : fromTable(0);
         for (std::size_t k = 0; k < shown.size(); ++k)
-            shown[k] = given[k] ? fromTable(indexes[k]) : ground;
+            shown[k] = indexes[k] < 0 ? ground : fromTable(static_cast<std::uint32_t>(indexes[k]));
     }
 
     const ReadableFile& file_;

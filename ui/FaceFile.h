@@ -38,9 +38,10 @@ constexpr bool faceSizeAllowed(std::int64_t width, std::int64_t height) {
 }
 
 // Of a bitmap without compression only the shown rows are read, whatever its
-// size. Any other face is decoded whole, or, in a bottom-up run-length
-// bitmap, up to its top rows, which come last: such a face may have no more
-// pixels than 64 x 64, which costs about ten times a 49 x 49 bitmap at most.
+// size, and only their shown pixels where they lie far apart. Any other face is
+// decoded whole, or, in a bottom-up run-length bitmap, up to its top rows,
+// which come last: such a face may have no more pixels than 64 x 64, which
+// costs about ten times a 49 x 49 bitmap at most.
 inline constexpr int kLargestWholeFaceSide = 64;
 inline constexpr std::int64_t kLargestWholeFacePixels =
     std::int64_t{kLargestWholeFaceSide} * kLargestWholeFaceSide;

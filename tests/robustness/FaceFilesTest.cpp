@@ -305,6 +305,7 @@ class FaceFilesTest : public WindowTest {
         row("2000 x 2000, 24 bits", patterned(2000, 2000, sixteenColours()), {});
         row("3000 x 1000, 24 bits: wider than 2048 but not too many pixels",
             patterned(3000, 1000, sixteenColours()), {});
+        row("5600 x 60, 24 bits: rows 16.8 kB apart", patterned(5600, 60, sixteenColours()), {});
     }
     void aValidBitmapIsShown() {
         QFETCH(IndexedPicture, picture);
@@ -337,6 +338,56 @@ class FaceFilesTest : public WindowTest {
             QFAIL(error.what());
         }
         const QString difference = firstDifference(asShown(picture), black);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A run that goes past its row's end is cut there, in a row shown or not:
+    // the pixels past the end belong to no row.
+    void runsPastARowsEndAreCut_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QImage>("expected");
+        QImage eight(8, 2, QImage::Format_RGB32);
+        eight.fill(qRgb(0, 0, 0));
+        for (int x = 0; x < 8; ++x)
+            eight.setPixel(x, 1, qRgb(255, 255, 255)); // the bottom row, first in the file
+        eight.setPixel(0, 0, qRgb(255, 255, 255));
+        QTest::newRow("10 pixels in a row of 8") << runLengthBitmap(8, 2,
+                                                                    QByteArray::fromHex("0a01"
+                                                                                        "0000"
+                                                                                        "0101"
+                                                                                        "0001"))
+                                                 << eight;
+        // 300 pixels wide: a place shows the first 49 of each row.
+        QImage wide(49, 2, QImage::Format_RGB32);
+        wide.fill(qRgb(0, 0, 0));
+        for (int x = 0; x < 49; ++x)
+            wide.setPixel(x, 1, qRgb(255, 255, 255));
+        for (int x = 40; x < 49; ++x)
+            wide.setPixel(x, 0, qRgb(255, 255, 255));
+        QTest::newRow("runs of 255 on a row of 300, then a jump")
+            << runLengthBitmap(300, 2,
+                               QByteArray::fromHex("ff01"
+                                                   "ff01"
+                                                   "ff01"
+                                                   "0000"
+                                                   "0002"
+                                                   "2800"
+                                                   "ff01"
+                                                   "0001"))
+            << wide;
+    }
+    void runsPastARowsEndAreCut() {
+        QFETCH(QByteArray, file);
+        QFETCH(QImage, expected);
+        const QString name = QStringLiteral("dice3.bmp");
+        put(name, file);
+        QImage picture;
+        try {
+            picture = readPictureFile(name);
+        } catch (const PictureError& error) {
+            QFAIL(error.what());
+        }
+        const QString difference = firstDifference(asShown(picture), expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -388,6 +439,26 @@ class FaceFilesTest : public WindowTest {
         }
         const QString difference = firstDifference(asShown(place.picture()), expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A face 85,598 pixels wide at 32 bits holds 16 MB in the 49 rows a place
+    // shows; only their first 49 pixels are read.
+    void aWideFaceIsReadOnlyWhereItIsShown() {
+        const QString name = QStringLiteral("dice3.bmp");
+        constexpr qint32 kWidth = 85598;
+        put(name, withHeader(face, kWidth, 49, 32).left(kHeader),
+            kHeader + qint64{kWidth} * 4 * 49);
+        const long long before = bytesRead();
+        QImage picture;
+        try {
+            picture = readPictureFile(name);
+        } catch (const PictureError& error) {
+            QFAIL(error.what());
+        }
+        const long long read = bytesRead() - before;
+        QCOMPARE(picture.size(), QSize(49, 49));
+        QVERIFY2(before >= 0 && read < 1024 * 1024,
+                 qPrintable(QStringLiteral("one read read %1 bytes").arg(read)));
     }
 
     void aBrokenFaceIsNamedAndThePlaceKeepsItsPicture_data() {

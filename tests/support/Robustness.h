@@ -2,8 +2,9 @@
 #pragma once
 
 // What the robustness and soak tests share: a watchdog that turns a hang into a
-// failure with a name, the process's memory as the kernel counts it, and running
-// a piece of a test as an ordinary user when the tests run as root.
+// failure with a name, the process's memory and reads as the kernel counts
+// them, and running a piece of a test as an ordinary user when the tests run as
+// root.
 
 #include "Unprivileged.h"
 
@@ -101,6 +102,17 @@ inline bool resetPeakResident() {
 
 inline long long peakResidentKb() {
     return statusKb("VmHWM");
+}
+
+// The bytes this process has read from files so far (rchar in /proc/self/io), or -1.
+inline long long bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 // Runs body in a forked child that has given up root's power over file modes, so
