@@ -188,6 +188,20 @@ class BitmapReader {
   private:
     static constexpr std::uint32_t kPlain = 0, kRuns8 = 1, kRuns4 = 2, kBitFields = 3, kJpeg = 4,
                                    kPng = 5, kAlphaBitFields = 6;
+    // The sizes of the headers there are: OS/2's first (12) and second (16, 64),
+    // and Windows's info header (40) with its later versions.
+    static constexpr std::array<std::uint32_t, 8> kHeaderSizes{12, 16, 40, 52, 56, 64, 108, 124};
+    // The kinds of bitmap the reader knows: a compression and its bits a pixel.
+    struct Kind {
+        std::uint32_t compression;
+        int bits;
+        bool operator==(const Kind&) const = default;
+    };
+    static constexpr Kind kKinds[] = {{kPlain, 1},          {kPlain, 2},      {kPlain, 4},
+                                      {kPlain, 8},          {kPlain, 16},     {kPlain, 24},
+                                      {kPlain, 32},         {kRuns8, 8},      {kRuns4, 4},
+                                      {kBitFields, 16},     {kBitFields, 32}, {kAlphaBitFields, 16},
+                                      {kAlphaBitFields, 32}};
 
     [[noreturn]] void refuse(const QString& reason) const { notAPicture(name_, reason); }
 
@@ -202,8 +216,7 @@ class BitmapReader {
         pixelsAt_ = field(10, 4);
         const std::uint32_t headerSize = field(14, 4);
         const bool core = headerSize == 12;
-        if (!core && headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56 &&
-            headerSize != 64 && headerSize != 108 && headerSize != 124)
+        if (std::find(kHeaderSizes.begin(), kHeaderSizes.end(), headerSize) == kHeaderSizes.end())
             //: A kind of bitmap the game cannot read: its header's size.
             refuse(unknownBitmap(
                 QCoreApplication::translate("quintumble::FaceFile", "a header of %1 bytes")
@@ -275,13 +288,11 @@ class BitmapReader {
             //: A kind of bitmap the game cannot read.
             refuse(unknownBitmap(QCoreApplication::translate("quintumble::FaceFile",
                                                              "compressed as a PNG picture")));
-        const bool known =
-            (compression_ == kPlain && (bits_ == 1 || bits_ == 2 || bits_ == 4 || bits_ == 8 ||
-                                        bits_ == 16 || bits_ == 24 || bits_ == 32)) ||
-            (compression_ == kRuns8 && bits_ == 8) || (compression_ == kRuns4 && bits_ == 4) ||
-            (!os2 && (compression_ == kBitFields || compression_ == kAlphaBitFields) &&
-             (bits_ == 16 || bits_ == 32));
-        if (!known)
+        // OS/2's own headers give compressions 3 and 4 other meanings.
+        const bool bitFields = compression_ == kBitFields || compression_ == kAlphaBitFields;
+        const Kind kind{compression_, bits_};
+        if ((os2 && bitFields) ||
+            std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
             //: A kind of bitmap the game cannot read: its bits a pixel and its compression's
             //: number.
             refuse(unknownBitmap(QCoreApplication::translate("quintumble::FaceFile",
