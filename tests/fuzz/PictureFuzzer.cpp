@@ -32,9 +32,11 @@ QString faceName;
 }
 
 // Adds a libFuzzer flag unless the command line already gives it. Any single
-// allocation beyond 64 MB means something got past the reader's limits (a
-// general decoder may take 32 MB for a picture of the largest size); a decode
-// of these small inputs that takes seconds is a hang.
+// allocation beyond 64 MB means something got past the reader's limits. Inputs
+// may grow to 64 kB, past the longest run-length stream a face may have (45 kB)
+// and the most bytes of another format (16 kB), so that every limit is met and
+// crossed; left to itself, libFuzzer would keep to the largest seed. A read of
+// these inputs that takes seconds is a hang.
 void addDefaultFlag(std::vector<char*>& arguments, const char* flag) {
     const char* equals = std::strchr(flag, '=');
     const auto nameLength = static_cast<std::size_t>(equals - flag + 1);
@@ -50,6 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static std::vector<char*> arguments(*argv, *argv + *argc);
     addDefaultFlag(arguments, "-malloc_limit_mb=64");
     addDefaultFlag(arguments, "-rss_limit_mb=1024");
+    addDefaultFlag(arguments, "-max_len=65536");
     addDefaultFlag(arguments, "-timeout=10");
     *argc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
