@@ -9,13 +9,17 @@
 //
 // Then New Game with faces of 2000 x 2000 pixels, as a player might draw them,
 // against the same with the game's 49 x 49 faces: its time, and how much the
-// process grows by keeping them (--face-games N New Games of each, 200).
+// process grows by keeping them (--face-games N New Games of each, 200); the
+// same faces read by Qt's own bitmap reader instead of ours, for comparison
+// (N / 20 New Games); and face files made to cost a reader the most their size
+// allows, one kind after another under all thirteen names.
 
 #include "AboutForm.h"
 #include "AssetNames.h"
 #include "DieImage.h"
 #include "FixedClock.h"
 #include "HighScoreForm.h"
+#include "HostileFaces.h"
 #include "Language.h"
 #include "MainDice.h"
 #include "Robustness.h"
@@ -24,9 +28,11 @@
 #include "frmPlay.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -36,13 +42,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
 namespace quintumble::bench {
 namespace {
 
+using test::bytesRead;
 using test::FixedClock;
+using test::resetPeakResident;
 using test::statusKb;
 
 [[noreturn]] void fail(const std::string& what) {
@@ -187,9 +197,87 @@ void writeLargeFaces(const QDir& from, const QDir& to, int side) {
     }
 }
 
+// A face as Qt's own bitmap reader gives it, with the allocation limit a
+// general decoder needs for the largest face (2048 x 2048 at 8 bytes a pixel):
+// what a place would show if Qt read the faces instead of our reader.
+QImage readThroughQt(const QString& name) {
+    QImageReader reader(name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(32);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        fail("Qt's bitmap reader refused " + name.toStdString() + ": " +
+             reader.errorString().toStdString());
+    return picture.copy(0, 0, 49, 49);
+}
+
+// The 33 places given their empty face, each read by `read`: New Game's face
+// changes without the rules around them.
+template <typename Read> double emptyAllPlaces(TfrmMain& window, Read read) {
+    const QString empty = QString::fromLatin1(assets::kEmptyFace);
+    const double ms = timeOnce([&] {
+        for (const Place& place : allPlaces())
+            window.image(place)->setPicture(read(empty));
+    });
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+// New Game's face changes with faces read by Qt's bitmap reader and by ours,
+// from the 49 x 49 faces and from the 2000 x 2000 ones: the time, and how much
+// the resident memory and its peak grow with Qt's reader on the large faces.
+void qtBitmapReader(TfrmMain& window, const QDir& small, const QDir& large, int iterations) {
+    const QString previous = QDir::currentPath();
+    auto times = [&](const QDir& folder, auto read, int count) {
+        QDir::setCurrent(folder.path());
+        std::vector<double> samples;
+        for (int i = 0; i < count; ++i)
+            samples.push_back(emptyAllPlaces(window, read));
+        return summarize(samples);
+    };
+    auto ours = [](const QString& name) { return readPictureFile(name); };
+    const Summary oursSmall = times(small, ours, iterations);
+    const Summary oursLarge = times(large, ours, iterations);
+    const Summary qtSmall = times(small, readThroughQt, iterations);
+    times(small, readThroughQt, 1);
+    // Free memory the heap still holds from earlier large pictures would hide
+    // what Qt's reader takes: it goes back to the system first.
+    malloc_trim(0);
+    const long long residentBefore = statusKb("VmRSS");
+    const bool peakReset = resetPeakResident();
+    const long long peakBefore = statusKb("VmHWM");
+    const Summary qtLarge = times(large, readThroughQt, std::max(1, iterations / 10));
+    const long long residentAfter = statusKb("VmRSS");
+    const long long peakAfter = statusKb("VmHWM");
+    QDir::setCurrent(previous);
+
+    note("New Game's 33 face changes alone, faces read by Qt's bitmap reader (QImageReader, "
+         "allocation limit 32 MB) and by ours");
+    printRow("33 face changes, 49 x 49 faces, our reader", oursSmall, "ms");
+    printRow("33 face changes, 2000 x 2000 faces, our reader", oursLarge, "ms");
+    printRow("33 face changes, 49 x 49 faces, Qt's reader", qtSmall, "ms");
+    printRow("33 face changes, 2000 x 2000 faces, Qt's reader", qtLarge, "ms");
+    printRatioRow("Qt's reader: 2000 x 2000 faces against 49 x 49 faces",
+                  qtLarge.median / qtSmall.median, 10.0);
+    printRatioRow("Qt's reader on 2000 x 2000 faces against ours on 49 x 49 faces",
+                  qtLarge.median / oursSmall.median, 10.0);
+    Summary growth;
+    growth.median = growth.p90 = static_cast<double>(residentAfter - residentBefore) * 1024.0 / 1e6;
+    growth.count = 1;
+    printRow("VmRSS growth, 2000 x 2000 faces through Qt's reader, MB", growth, "MB", 10.0);
+    Summary peak;
+    peak.median = peak.p90 = static_cast<double>(peakAfter - peakBefore) * 1024.0 / 1e6;
+    peak.count = 1;
+    printRow("peak VmHWM growth, 2000 x 2000 faces through Qt's reader, MB", peak, "MB", 10.0);
+    note("Qt's reader: VmRSS %lld kB before, %lld kB after; peak VmHWM %lld kB before, %lld kB "
+         "after%s",
+         residentBefore, residentAfter, peakBefore, peakAfter,
+         peakReset ? "" : " (the peak could not be reset: it may be older)");
+}
+
 // New Game with each set of faces in turn, in the same window: the time of the
 // handler, and the resident memory once the large faces are shown.
-void largeFaces(TfrmMain& window, const QDir& small, int iterations) {
+void largeFaces(TfrmMain& window, const QDir& small, int iterations, int qtIterations) {
     QTemporaryDir largeFolder;
     if (!largeFolder.isValid())
         fail("cannot make a folder for the large faces");
@@ -235,6 +323,179 @@ void largeFaces(TfrmMain& window, const QDir& small, int iterations) {
     note("VmRSS %lld kB before, %lld kB after; peak VmHWM %lld kB before, %lld kB after%s",
          residentBefore, residentAfter, peakBefore, peakAfter,
          peakReset ? "" : " (the peak could not be reset: it may be older)");
+    qtBitmapReader(window, small, large, qtIterations);
+}
+
+// A bitmap header of width x height at `bits` bits a pixel, without compression;
+// the pixels that follow are left to the caller.
+QByteArray plainBitmapHeader(qint32 width, qint32 height, quint16 bits) {
+    QByteArray header(54, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    qToLittleEndian<quint32>(54, header.data() + 10);
+    qToLittleEndian<quint32>(40, header.data() + 14);
+    qToLittleEndian<qint32>(width, header.data() + 18);
+    qToLittleEndian<qint32>(height, header.data() + 22);
+    qToLittleEndian<quint16>(1, header.data() + 26);
+    qToLittleEndian<quint16>(bits, header.data() + 28);
+    return header;
+}
+
+QByteArray pngOf(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        fail("cannot write a PNG: " + writer.errorString().toStdString());
+    return bytes;
+}
+
+// A face file that costs a reader as much as its size allows, under every face name.
+struct CostlyFace {
+    std::string what;
+    QByteArray bytes;
+    qint64 size = -1; // grown to this size with a hole after the bytes, when set
+};
+
+// The costly faces: the shapes that once froze the game, and the costliest that
+// a reader may still show, at its limits (64 x 64 pixels for a face decoded
+// whole, 16 kB for a file in another format than a bitmap).
+std::vector<CostlyFace> costlyFaces() {
+    constexpr qsizetype kMostBytes = 16 * 1024;
+    std::vector<CostlyFace> faces;
+    faces.push_back({"8-bit runs past the row's end, 2048 x 2048, 8.4 MB",
+                     test::runsPastTheRowsEnd(2048, 2048, 2 * 2048 * 2048 + 8 * 2048 + 4096)});
+    faces.push_back({"8-bit runs past the row's end, 1 x 4096, 45 kB",
+                     test::runsPastTheRowsEnd(1, 4096, 2 * 4096 + 8 * 4096 + 4096)});
+    faces.push_back(
+        {"SVG of 6 levels of translucent groups, 2048 x 2048", test::nestedTranslucentSvg(6)});
+    QImage flat(2048, 2048, QImage::Format_RGB32);
+    flat.fill(qRgb(200, 0, 0));
+    faces.push_back({"PNG of 2048 x 2048 in one colour", pngOf(flat)});
+    QImage noise(64, 64, QImage::Format_RGB32);
+    std::uint32_t seed = 20240101;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525U + 1013904223U;
+            noise.setPixel(x, y, seed);
+        }
+    faces.push_back({"PNG of 64 x 64 noise", pngOf(noise)});
+
+    // The same 64 x 64 picture after as much as the file may hold of what a
+    // decoder reads and throws away: small text chunks, a comment, comment blocks.
+    const QByteArray png = pngOf(flat.copy(0, 0, 64, 64));
+    QByteArray chunks;
+    const QByteArray text = test::pngChunk("tEXt", QByteArray("k\0v", 3));
+    while (png.size() + chunks.size() + text.size() <= kMostBytes)
+        chunks += text;
+    faces.push_back({"PNG of 64 x 64 after 16 kB of small text chunks",
+                     png.left(33) + chunks + png.mid(33)}); // after the 8 + 25 bytes of IHDR
+    const QByteArray ppmTail = "\n64 64\n255\n" + QByteArray(64 * 64 * 3, '\x7f');
+    faces.push_back({"PPM of 64 x 64 after a comment, 16 kB in all",
+                     "P6\n#" + QByteArray(kMostBytes - 4 - ppmTail.size(), 'x') + ppmTail});
+    QByteArray gif = QByteArray("GIF89a\x40\x00\x40\x00\x80\x00\x00", 13) +
+                     QByteArray::fromHex("000000ffffff") + QByteArray("\x21\xfe", 2);
+    const QByteArray gifTail = QByteArray(1, '\0') +
+                               QByteArray(",\0\0\0\0\x40\x00\x40\x00\x00", 10) +
+                               QByteArray::fromHex("0802440100") + ";";
+    while (gif.size() + 256 + gifTail.size() <= kMostBytes)
+        gif += '\xff' + QByteArray(255, 'c');
+    faces.push_back({"GIF of 64 x 64 after 16 kB of comments", gif + gifTail});
+    faces.push_back({"32-bit bitmap of 85598 x 49, 16.8 MB", plainBitmapHeader(85598, 49, 32),
+                     54 + qint64{85598} * 4 * 49});
+    return faces;
+}
+
+// The processor time this thread has used, in milliseconds: unlike the time on
+// the clock, it does not grow while a busy machine runs other processes.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// New Game with each costly face under all thirteen names, against the game's
+// own faces: one read of the face, and the New Game handler, which stops at its
+// first face change when the face is refused. New Games with the game's faces
+// take turns with those, so that a busy machine weighs on both alike, and the
+// ratio is given in processor time too, which a long step does not lose to
+// other processes as the clock's time does. A sample that takes long is not
+// repeated: `iterations` of each, or as many as fit in a few seconds.
+void costlyFaceFiles(TfrmMain& window, const QDir& small, int iterations) {
+    const QString previous = QDir::currentPath();
+    const QString empty = QString::fromLatin1(assets::kEmptyFace);
+    auto readOnce = [&] {
+        try {
+            (void)readPictureFile(empty);
+        } catch (const PictureError&) {
+        }
+    };
+    // The clock's and the processor's time of one New Game in the folder.
+    auto newGameIn = [&](const QString& folder, std::vector<double>& clock,
+                         std::vector<double>& processor) {
+        QDir::setCurrent(folder);
+        const double started = threadMilliseconds();
+        clock.push_back(timeOnce([&] {
+            try {
+                window.fileNewGameClick();
+            } catch (const PictureError&) {
+            }
+        }));
+        processor.push_back(threadMilliseconds() - started);
+        QCoreApplication::processEvents();
+    };
+    auto enough = [&](std::size_t count, Steady::time_point start) {
+        return count >= static_cast<std::size_t>(iterations) ||
+               (count > 0 && millisecondsBetween(start, Steady::now()) > 5000);
+    };
+
+    for (const CostlyFace& face : costlyFaces()) {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            fail("cannot make a folder for the costly faces");
+        for (const char* name : faceNames()) {
+            QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(face.bytes) != face.bytes.size() ||
+                (face.size >= 0 && !file.resize(face.size)))
+                fail("cannot write a costly face");
+        }
+        QDir::setCurrent(folder.path());
+        QString outcome = QStringLiteral("shown");
+        try {
+            (void)readPictureFile(empty);
+        } catch (const PictureError& error) {
+            outcome = QString::fromStdString(error.what());
+        }
+        const long long before = bytesRead();
+        readOnce();
+        const long long read = bytesRead() - before;
+        std::vector<double> reads;
+        for (auto start = Steady::now(); !enough(reads.size(), start);)
+            reads.push_back(timeOnce(readOnce));
+        std::vector<double> costly, stock, costlyProcessor, stockProcessor;
+        for (auto start = Steady::now(); !enough(costly.size(), start);) {
+            newGameIn(small.path(), stock, stockProcessor);
+            newGameIn(folder.path(), costly, costlyProcessor);
+        }
+        QDir::setCurrent(small.path());
+        window.fileNewGameClick();
+        QCoreApplication::processEvents();
+
+        note("%s: %lld bytes; one read reads %lld bytes; %s", face.what.c_str(),
+             static_cast<long long>(face.size >= 0 ? face.size : face.bytes.size()), read,
+             qPrintable(outcome));
+        const Summary handler = summarize(costly);
+        const Summary ownFaces = summarize(stock);
+        printRow("one face read: " + face.what, summarize(reads), "ms");
+        printRow("New Game handler: " + face.what, handler, "ms");
+        printRow("New Game handler, the game's faces, in turns with those", ownFaces, "ms");
+        printRatioRow("New Game, " + face.what + ", against the game's faces",
+                      handler.median / ownFaces.median, 10.0);
+        printRatioRow("New Game, " + face.what + ", against the game's faces, processor time",
+                      summarize(costlyProcessor).median / summarize(stockProcessor).median, 10.0);
+    }
+    QDir::setCurrent(previous);
 }
 
 // What the player's language costs at start-up: choosing it from the desktop's locale, which
@@ -342,7 +603,8 @@ int run(int argc, char* argv[]) {
     printRow("drop into a row slot (2 face loads + drop sound)", summarize(samples.drop), "ms",
              0.05);
     faceLoadBreakdown(window, 2000);
-    largeFaces(window, QDir(folder.path()), faceGames);
+    largeFaces(window, QDir(folder.path()), faceGames, std::max(1, faceGames / 20));
+    costlyFaceFiles(window, QDir(folder.path()), 20);
     languageCosts(500);
     return 0;
 }
