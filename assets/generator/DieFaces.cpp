@@ -217,8 +217,8 @@ Image render(const std::function<Colour(Vec)>& shade) {
 
 } // namespace
 
-Image drawDieFace(int pips, FaceStyle style) {
-    const DiePalette& palette = style == FaceStyle::Selected ? kSelectedPalette : kPlainPalette;
+Image drawDieFace(int pips, DieLook look) {
+    const DiePalette& palette = look == DieLook::InHand ? kSelectedPalette : kPlainPalette;
     const std::vector<Vec> centres = pipCentres(pips);
     return render([&](Vec p) { return shadeDie(p, palette, centres); });
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // quintumble_make_assets OUTDIR: writes the die face bitmaps and the two
 // sounds the game reads from its working directory. Same bytes on every run.
+#include "AssetNames.h"
 #include "Bitmap.h"
-#include "BoardState.h"
 #include "DiceSounds.h"
 #include "DieFaces.h"
 #include "Wave.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -51,10 +52,12 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (int pips = 1; pips <= 6; ++pips) {
-        ok = writeFile(outDir / plainFace(pips), encodeBmp(drawDieFace(pips, FaceStyle::Plain))) &&
+        const auto k = static_cast<std::size_t>(pips - 1);
+        ok = writeFile(outDir / assets::kPlainFaces.at(k),
+                       encodeBmp(drawDieFace(pips, DieLook::AsItLies))) &&
              ok;
-        ok = writeFile(outDir / selectedFace(pips),
-                       encodeBmp(drawDieFace(pips, FaceStyle::Selected))) &&
+        ok = writeFile(outDir / assets::kSelectedFaces.at(k),
+                       encodeBmp(drawDieFace(pips, DieLook::InHand))) &&
              ok;
     }
     ok = writeFile(outDir / assets::kEmptyFace, encodeBmp(drawEmptyPlace())) && ok;
