@@ -238,4 +238,9 @@ void Sounds::PlayDropSound() {
     drop_.play();
 }
 
+std::string Sounds::audioDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : std::string();
+}
+
 } // namespace quintumble

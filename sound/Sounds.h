@@ -80,6 +80,10 @@ class Sounds {
     void PlayRollSound();
     void PlayDropSound();
 
+    // The name of SDL's audio driver that plays the sounds once they are open, for the
+    // developer log; empty before.
+    static std::string audioDriver();
+
   private:
     // Silences every sound that is playing, as though each had reached its end. The game never
     // needs it, since its sounds end on their own; tests and benchmarks that click faster than

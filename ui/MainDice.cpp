@@ -19,8 +19,6 @@
 #include <QScopedValueRollback>
 #include <QWindow>
 
-#include <SDL.h>
-
 namespace quintumble {
 namespace {
 
@@ -205,9 +203,9 @@ void TfrmMain::openSounds() {
                                 : QStringLiteral("(SDL_AUDIODRIVER=%1)").arg(asked));
         throw;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string driver = Sounds::audioDriver();
     qCDebug(logSound).noquote() << "Both sounds are open on SDL's"
-                                << (driver != nullptr ? driver : "unknown") << "audio driver";
+                                << (driver.empty() ? "unknown" : driver.c_str()) << "audio driver";
 }
 
 void TfrmMain::setDialogs(TAboutForm* about, TPlayForm* play, TfrmHighScore* highScore) {
