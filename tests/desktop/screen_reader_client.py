@@ -129,6 +129,16 @@ class Session:
         self.places = {}
 
     def close(self):
+        # faketime removes its shared memory only when its child ends: killed
+        # itself, it leaves /dev/shm/faketime_shm_PID behind, and a later
+        # faketime given the same process number cannot start.
+        try:
+            with open(f"/proc/{self.game.pid}/task/{self.game.pid}/children") as children:
+                for child in children.read().split():
+                    os.kill(int(child), signal.SIGKILL)
+            self.game.wait(timeout=5)
+        except (OSError, subprocess.TimeoutExpired):
+            pass
         for process in (self.game, self.bus):
             try:
                 os.killpg(process.pid, signal.SIGKILL if process is self.game else signal.SIGTERM)

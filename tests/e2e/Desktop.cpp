@@ -348,45 +348,62 @@ Game::Game(const GameOptions& options) : program_(gameBinary()) {
     }
     if (!process_.waitForStarted(10000))
         fail(QStringLiteral("cannot start the game: %1").arg(process_.errorString()));
+    if (underFaketime_)
+        faketimePid_ = process_.processId();
+}
+
+// faketime forks the game and waits for it; the child that runs our binary.
+qint64 Game::faketimeChild() const {
+    const qint64 faketime = process_.processId();
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(faketime));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    const QString binary = QFileInfo(program_).canonicalFilePath();
+    for (const QByteArray& child : children.readAll().split(' ')) {
+        const qint64 pid = child.trimmed().toLongLong();
+        if (pid > 0 &&
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == binary)
+            return pid;
+    }
+    return 0;
 }
 
 Game::~Game() {
-    if (gamePid_ > 0 && process_.state() != QProcess::NotRunning)
-        ::kill(static_cast<pid_t>(gamePid_), SIGKILL);
     if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(5000);
+        // faketime cleans up when its child ends, not when it is killed itself.
+        const qint64 game = underFaketime_ && gamePid_ == 0 ? faketimeChild() : gamePid_;
+        if (game > 0)
+            ::kill(static_cast<pid_t>(game), SIGKILL);
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    // faketime's shared memory is named after its process number and made
+    // with O_EXCL, and it is not always gone when faketime is (the game's own
+    // children preload libfaketime too): a leftover makes a later faketime given
+    // the same number, as they wrap at 32768, refuse to start the game.
+    if (faketimePid_ > 0) {
+        QFile::remove(QStringLiteral("/dev/shm/faketime_shm_%1").arg(faketimePid_));
+        QFile::remove(QStringLiteral("/dev/shm/sem.faketime_sem_%1").arg(faketimePid_));
     }
 }
 
 qint64 Game::pid() {
     if (gamePid_ > 0)
         return gamePid_;
-    const qint64 started = process_.processId();
     if (!underFaketime_) {
-        gamePid_ = started;
+        gamePid_ = process_.processId();
         return gamePid_;
     }
-    // faketime forks the game and waits for it: find the child that runs our binary.
-    const QString binary = QFileInfo(program_).canonicalFilePath();
     const bool found = waitUntil(
         [&] {
-            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(started));
-            if (!children.open(QIODevice::ReadOnly))
-                return false;
-            for (const QByteArray& child : children.readAll().split(' ')) {
-                const qint64 pid = child.trimmed().toLongLong();
-                if (pid > 0 &&
-                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() ==
-                        binary) {
-                    gamePid_ = pid;
-                    return true;
-                }
-            }
-            return false;
+            gamePid_ = faketimeChild();
+            return gamePid_ > 0 || !running();
         },
         10000);
-    expect(found, QStringLiteral("faketime started no game process"));
+    expect(found && gamePid_ > 0,
+           QStringLiteral("faketime started no game process; it printed: %1").arg(output()));
     return gamePid_;
 }
 

@@ -153,9 +153,12 @@ class Game {
     QString output();
 
   private:
+    qint64 faketimeChild() const;
+
     QString program_;
     QProcess process_;
     qint64 gamePid_ = 0;
+    qint64 faketimePid_ = 0;
     bool underFaketime_ = false;
     QString output_;
 };
