@@ -419,7 +419,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Não foi possível salvar este recorde: outra janela do Quintumble começou a salvar um recorde e não terminou.</translation>
+        <translation>Não foi possível salvar este recorde: outra janela do Quintumble começou a salvar um recorde e não chegou a terminar.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
