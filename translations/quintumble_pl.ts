@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2 pikseli, a ścianka kości może mieć najwyżej %3&#xa0;×&#xa0;%3 pikseli</translation>
+        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2&#xa0;pikseli, a ścianka kości może mieć najwyżej %3&#xa0;×&#xa0;%3&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>plik podaje niemożliwy rozmiar obrazu: %1&#xa0;×&#xa0;%2 pikseli</translation>
+        <translation>plik podaje niemożliwy rozmiar obrazu: %1&#xa0;×&#xa0;%2&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2 pikseli, a ścianka kości, która nie jest nieskompresowaną bitmapą, może mieć najwyżej %3&#xa0;×&#xa0;%3 pikseli</translation>
+        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2&#xa0;pikseli, a ścianka kości, która nie jest nieskompresowaną bitmapą, może mieć najwyżej %3&#xa0;×&#xa0;%3&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
@@ -130,7 +130,7 @@ Aby grać bez dźwięku, uruchom grę ze zmienną środowiskową SDL_AUDIODRIVER
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: Pusty plik, a nie dźwięk WAVE</translation>
+        <translation>%1: Pusty plik, to nie jest dźwięk WAVE</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
@@ -191,7 +191,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Zasady gry
 **********************
-Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, dopóki nie wykonasz wszystkich 5&#xa0;rzutów. Celem gry jest zdobycie punktów przez ułożenie wszystkich układów.</translation>
+Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, dopóki nie wykonasz wszystkich 5&#xa0;rzutów. Celem gry jest zdobycie punktów za wszystkie układy.</translation>
     </message>
     <message>
         <source>The Sets
