@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>зображення завелике: %1&#xa0;×&#xa0;%2 пікселів, а грань кубика може мати щонайбільше %3&#xa0;×&#xa0;%3 пікселів</translation>
+        <translation>зображення завелике: %1&#xa0;×&#xa0;%2&#xa0;пікселів, а грань кубика може мати щонайбільше %3&#xa0;×&#xa0;%3&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>файл задає зображенню неможливий розмір %1&#xa0;×&#xa0;%2 пікселів</translation>
+        <translation>файл задає зображенню неможливий розмір %1&#xa0;×&#xa0;%2&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>зображення завелике: %1&#xa0;×&#xa0;%2 пікселів, а грань кубика не у вигляді нестисненого BMP може мати щонайбільше %3&#xa0;×&#xa0;%3 пікселів</translation>
+        <translation>зображення завелике: %1&#xa0;×&#xa0;%2&#xa0;пікселів, а грань кубика не у вигляді нестисненого BMP може мати щонайбільше %3&#xa0;×&#xa0;%3&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
@@ -130,7 +130,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: Порожній файл, а не звук WAVE</translation>
+        <translation>%1: Файл порожній, це не звук WAVE</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
