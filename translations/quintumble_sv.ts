@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2 pixlar, och en tärningsbild får inte ha fler pixlar än %3&#xa0;×&#xa0;%3</translation>
+        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2&#xa0;pixlar, och en tärningsbild får vara högst %3&#xa0;×&#xa0;%3&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen anger en omöjlig bildstorlek på %1&#xa0;×&#xa0;%2 pixlar</translation>
+        <translation>filen anger en omöjlig bildstorlek på %1&#xa0;×&#xa0;%2&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2 pixlar, och en tärningsbild som inte är en okomprimerad bitmappsbild får inte ha fler pixlar än %3&#xa0;×&#xa0;%3</translation>
+        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2&#xa0;pixlar, och en tärningsbild som inte är en okomprimerad bitmappsbild får vara högst %3&#xa0;×&#xa0;%3&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>filen är för stor: den har %1&#xa0;byte, och en tärningsbild i ett annat format än bitmappsbild får inte ha fler än %2&#xa0;byte</translation>
+        <translation>filen är för stor: den är %1&#xa0;byte, och en tärningsbild som inte är en bitmappsbild får vara högst %2&#xa0;byte</translation>
     </message>
 </context>
 <context>
