@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2 piksler, og et terningbilde kan ikke ha flere piksler enn %3&#xa0;×&#xa0;%3</translation>
+        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;piksler, og et terningbilde kan ha høyst %3&#xa0;×&#xa0;%3&#xa0;piksler</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen oppgir en umulig bildestørrelse: %1&#xa0;×&#xa0;%2 piksler</translation>
+        <translation>filen oppgir en umulig bildestørrelse: %1&#xa0;×&#xa0;%2&#xa0;piksler</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -84,17 +84,17 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1&#xa0;biter per piksel, komprimering %2</translation>
+        <translation>%1&#xa0;bit per piksel, komprimering %2</translation>
     </message>
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2 piksler, og et terningbilde som ikke er en ukomprimert bitmap, kan ikke ha flere piksler enn %3&#xa0;×&#xa0;%3</translation>
+        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;piksler, og et terningbilde som ikke er en ukomprimert bitmap, kan ha høyst %3&#xa0;×&#xa0;%3&#xa0;piksler</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>filen er for stor: den har %1&#xa0;byte, og et terningbilde i et annet format enn bitmap kan ikke ha mer enn %2&#xa0;byte</translation>
+        <translation>filen er for stor: den er på %1&#xa0;byte, og et terningbilde som ikke er en bitmap, kan være på høyst %2&#xa0;byte</translation>
     </message>
 </context>
 <context>
