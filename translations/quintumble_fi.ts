@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2 pikseliä, eikä nopan kuvassa saa olla enempää pikseleitä kuin %3&#xa0;×&#xa0;%3</translation>
+        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2&#xa0;pikseliä, ja nopan kuva saa olla enintään %3&#xa0;×&#xa0;%3&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>tiedoston ilmoittama kuvan koko on mahdoton: %1&#xa0;×&#xa0;%2 pikseliä</translation>
+        <translation>tiedoston ilmoittama kuvan koko on mahdoton: %1&#xa0;×&#xa0;%2&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2 pikseliä, eikä nopan kuvassa, joka ei ole pakkaamaton bittikartta, saa olla enempää pikseleitä kuin %3&#xa0;×&#xa0;%3</translation>
+        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2&#xa0;pikseliä, ja nopan kuva, joka ei ole pakkaamaton bittikartta, saa olla enintään %3&#xa0;×&#xa0;%3&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>tiedosto on liian suuri: siinä on %1&#xa0;tavua, eikä muussa muodossa kuin bittikarttana olevassa nopan kuvassa saa olla enempää kuin %2&#xa0;tavua</translation>
+        <translation>tiedosto on liian suuri: siinä on %1&#xa0;tavua, ja nopan kuva, joka ei ole bittikartta, saa olla enintään %2&#xa0;tavua</translation>
     </message>
 </context>
 <context>
