@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2 pixel, og et terningbillede må højst have %3&#xa0;×&#xa0;%3 pixel</translation>
+        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;pixel, og et terningbillede må højst have %3&#xa0;×&#xa0;%3&#xa0;pixel</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen angiver en umulig billedstørrelse: %1&#xa0;×&#xa0;%2 pixel</translation>
+        <translation>filen angiver en umulig billedstørrelse: %1&#xa0;×&#xa0;%2&#xa0;pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2 pixel, og et terningbillede, der ikke er en ukomprimeret bitmap, må højst have %3&#xa0;×&#xa0;%3 pixel</translation>
+        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;pixel, og et terningbillede, der ikke er en ukomprimeret bitmap, må højst have %3&#xa0;×&#xa0;%3&#xa0;pixel</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
