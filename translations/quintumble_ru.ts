@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>файл задаёт изображению невозможный размер %1&#xa0;×&#xa0;%2&#xa0;пикселей</translation>
+        <translation>в файле указан невозможный размер изображения&#xa0;— %1&#xa0;×&#xa0;%2&#xa0;пикселей</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>

@@ -49,7 +49,7 @@
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>файл задає зображенню неможливий розмір %1&#xa0;×&#xa0;%2&#xa0;пікселів</translation>
+        <translation>у файлі вказано неможливий розмір зображення&#xa0;— %1&#xa0;×&#xa0;%2&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
