@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>No se puede abrir el dispositivo de sonido: %1
 
-Para jugar sin sonido, inicia el juego con SDL_AUDIODRIVER=dummy en su entorno (desde un terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Para jugar sin sonido, inicia el juego con la variable de entorno SDL_AUDIODRIVER=dummy (desde un terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>

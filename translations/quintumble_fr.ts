@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Impossible d’ouvrir le périphérique audio&#xa0;: %1
 
-Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environnement (depuis un terminal&#xa0;: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Pour jouer sans son, lancez le jeu avec la variable d’environnement SDL_AUDIODRIVER=dummy (depuis un terminal&#xa0;: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Impossibile aprire il dispositivo audio: %1
 
-Per giocare senza audio, avvia il gioco con SDL_AUDIODRIVER=dummy nel suo ambiente (da un terminale: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Per giocare senza audio, avvia il gioco con la variabile d’ambiente SDL_AUDIODRIVER=dummy (da un terminale: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>

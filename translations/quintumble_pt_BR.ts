@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Não foi possível abrir o dispositivo de som: %1
 
-Para jogar sem som, inicie o jogo com SDL_AUDIODRIVER=dummy no ambiente dele (em um terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Para jogar sem som, inicie o jogo com a variável de ambiente SDL_AUDIODRIVER=dummy (em um terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
