@@ -419,7 +419,7 @@ For eksempel: Et fuldt hus med 333&#xa0;55 giver 50&#xa0;+&#xa0;19&#xa0;=&#xa0;6
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Rekorden kunne ikke gemmes: et andet Quintumble-vindue begyndte at gemme en rekord, men blev ikke færdigt.</translation>
+        <translation>Rekorden kunne ikke gemmes: et andet Quintumble-vindue begyndte at gemme en rekord, men nåede ikke at gøre det færdigt.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
