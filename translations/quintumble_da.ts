@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2 pixel, og et terningbillede må højst have %3&#xa0;×&#xa0;%3 pixel</translation>
+        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;pixel, og et terningbillede må højst have %3&#xa0;×&#xa0;%3&#xa0;pixel</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen angiver en umulig billedstørrelse: %1&#xa0;×&#xa0;%2 pixel</translation>
+        <translation>filen angiver en umulig billedstørrelse: %1&#xa0;×&#xa0;%2&#xa0;pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2 pixel, og et terningbillede, der ikke er en ukomprimeret bitmap, må højst have %3&#xa0;×&#xa0;%3 pixel</translation>
+        <translation>billedet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;pixel, og et terningbillede, der ikke er en ukomprimeret bitmap, må højst have %3&#xa0;×&#xa0;%3&#xa0;pixel</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
@@ -404,27 +404,27 @@ For eksempel: Et fuldt hus med 333&#xa0;55 giver 50&#xa0;+&#xa0;19&#xa0;=&#xa0;6
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke gemmes: du har ikke tilladelse til at ændre technical.dat eller mappen, den ligger i.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke gemmes: disken er fuld.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke gemmes: technical.dat er ikke en almindelig fil.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke gemmes: et andet Quintumble-vindue begyndte at gemme en rekord, men nåede ikke at gøre det færdigt.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke gemmes: der kunne ikke skrives til technical.dat.</translation>
     </message>
 </context>
 </TS>

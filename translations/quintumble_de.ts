@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
+        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2&#xa0;Pixel, und ein Würfelbild darf höchstens %3&#xa0;×&#xa0;%3&#xa0;Pixel groß sein</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>Die Datei gibt eine unmögliche Bildgröße an: %1&#xa0;×&#xa0;%2 Pixel</translation>
+        <translation>Die Datei gibt eine unmögliche Bildgröße an: %1&#xa0;×&#xa0;%2&#xa0;Pixel</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2 Pixel, und ein Würfelbild, das keine unkomprimierte Bitmap ist, darf nicht mehr Pixel haben als %3&#xa0;×&#xa0;%3</translation>
+        <translation>Das Bild ist zu groß: Es hat %1&#xa0;×&#xa0;%2&#xa0;Pixel, und ein Würfelbild, das keine unkomprimierte Bitmap ist, darf höchstens %3&#xa0;×&#xa0;%3&#xa0;Pixel groß sein</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>Die Datei ist zu groß: Sie hat %1&#xa0;Bytes, und ein Würfelbild in einem anderen Format als Bitmap darf nicht mehr haben als %2&#xa0;Bytes</translation>
+        <translation>Die Datei ist zu groß: Sie hat %1&#xa0;Bytes, und ein Würfelbild, das keine Bitmap ist, darf höchstens %2&#xa0;Bytes groß sein</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@ Ein 3er-Pasch und eine 3er-Straße zählen je 30 plus die Summe der Augen.</tran
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation>Dieser Rekord konnte nicht gespeichert werden: Du darfst technical.dat oder seinen Ordner nicht ändern.</translation>
+        <translation>Dieser Rekord konnte nicht gespeichert werden: Du hast keine Schreibrechte für technical.dat oder den Ordner der Datei.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>

@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>No se puede abrir el dispositivo de sonido: %1
 
-Para jugar sin sonido, inicia el juego con SDL_AUDIODRIVER=dummy en su entorno (desde un terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Para jugar sin sonido, inicia el juego con la variable de entorno SDL_AUDIODRIVER=dummy (desde un terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -419,12 +419,12 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>No se ha podido guardar este récord: otra ventana de Quintumble empezó a guardar un récord y no terminó.</translation>
+        <translation>No se ha podido guardar este récord: otra ventana de Quintumble empezó a guardar un récord y no llegó a terminar.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation>No se ha podido guardar este récord: no se ha podido escribir technical.dat.</translation>
+        <translation>No se ha podido guardar este récord: no se ha podido escribir en technical.dat.</translation>
     </message>
 </context>
 </TS>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2 pikseliä, eikä nopan kuvassa saa olla enempää pikseleitä kuin %3&#xa0;×&#xa0;%3</translation>
+        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2&#xa0;pikseliä, ja nopan kuva saa olla enintään %3&#xa0;×&#xa0;%3&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>tiedoston ilmoittama kuvan koko on mahdoton: %1&#xa0;×&#xa0;%2 pikseliä</translation>
+        <translation>tiedoston ilmoittama kuvan koko on mahdoton: %1&#xa0;×&#xa0;%2&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2 pikseliä, eikä nopan kuvassa, joka ei ole pakkaamaton bittikartta, saa olla enempää pikseleitä kuin %3&#xa0;×&#xa0;%3</translation>
+        <translation>kuva on liian suuri: se on %1&#xa0;×&#xa0;%2&#xa0;pikseliä, ja nopan kuva, joka ei ole pakkaamaton bittikartta, saa olla enintään %3&#xa0;×&#xa0;%3&#xa0;pikseliä</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>tiedosto on liian suuri: siinä on %1&#xa0;tavua, eikä muussa muodossa kuin bittikarttana olevassa nopan kuvassa saa olla enempää kuin %2&#xa0;tavua</translation>
+        <translation>tiedosto on liian suuri: siinä on %1&#xa0;tavua, ja nopan kuva, joka ei ole bittikartta, saa olla enintään %2&#xa0;tavua</translation>
     </message>
 </context>
 <context>
@@ -404,27 +404,27 @@ Esimerkiksi täyskäsi 333&#xa0;55 antaa 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;p
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ennätystä ei voitu tallentaa: sinulla ei ole oikeutta muuttaa tiedostoa technical.dat tai sen kansiota.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ennätystä ei voitu tallentaa: levy on täynnä.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ennätystä ei voitu tallentaa: technical.dat ei ole tavallinen tiedosto.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ennätystä ei voitu tallentaa: toinen Quintumble-ikkuna aloitti ennätyksen tallentamisen mutta ei saanut sitä valmiiksi.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ennätystä ei voitu tallentaa: tiedostoon technical.dat ei voitu kirjoittaa.</translation>
     </message>
 </context>
 </TS>

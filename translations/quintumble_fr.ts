@@ -94,7 +94,7 @@
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>le fichier est trop gros&#xa0;: il fait %1&#xa0;octets, et une face dans un autre format que bitmap ne peut pas dépasser %2&#xa0;octets</translation>
+        <translation>le fichier est trop gros&#xa0;: il fait %1&#xa0;octets, et une face qui n’est pas au format bitmap ne peut pas dépasser %2&#xa0;octets</translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Impossible d’ouvrir le périphérique audio&#xa0;: %1
 
-Pour jouer sans son, lancez le jeu avec SDL_AUDIODRIVER=dummy dans son environnement (depuis un terminal&#xa0;: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Pour jouer sans son, lancez le jeu avec la variable d’environnement SDL_AUDIODRIVER=dummy (depuis un terminal&#xa0;: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ Un brelan et une tierce valent 30&#xa0;points plus le total des dés.</translati
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Ce record n’a pas pu être enregistré&#xa0;: une autre fenêtre de Quintumble a commencé à enregistrer un record et n’a pas terminé.</translation>
+        <translation>Ce record n’a pas pu être enregistré&#xa0;: une autre fenêtre de Quintumble a commencé à enregistrer un record sans aller jusqu’au bout.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>a kép túl nagy: %1&#xa0;×&#xa0;%2 képpontos, egy kockalap pedig legfeljebb %3&#xa0;×&#xa0;%3 képpontos lehet</translation>
+        <translation>a kép túl nagy: %1&#xa0;×&#xa0;%2&#xa0;képpontos, egy kockalap pedig legfeljebb %3&#xa0;×&#xa0;%3&#xa0;képpontos lehet</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>a fájl szerint a kép lehetetlen méretű: %1&#xa0;×&#xa0;%2 képpont</translation>
+        <translation>a fájl szerint a kép lehetetlen méretű: %1&#xa0;×&#xa0;%2&#xa0;képpont</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>a kép túl nagy: %1&#xa0;×&#xa0;%2 képpontos, egy nem tömörítetlen bitképként tárolt kockalap pedig legfeljebb %3&#xa0;×&#xa0;%3 képpontos lehet</translation>
+        <translation>a kép túl nagy: %1&#xa0;×&#xa0;%2&#xa0;képpontos, egy tömörített bitképként vagy más formátumban tárolt kockalap pedig legfeljebb %3&#xa0;×&#xa0;%3&#xa0;képpontos lehet</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>a fájl túl nagy: %1&#xa0;bájtos, egy nem bitkép formátumú kockalap pedig legfeljebb %2&#xa0;bájtos lehet</translation>
+        <translation>a fájl túl nagy: %1&#xa0;bájtos, egy bitképtől eltérő formátumú kockalap pedig legfeljebb %2&#xa0;bájtos lehet</translation>
     </message>
 </context>
 <context>
@@ -404,27 +404,27 @@ A&#xa0;drill és a&#xa0;rövid sor 30&#xa0;pontot ér, plusz a&#xa0;kockák öss
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a rekordot nem sikerült menteni: nincs jogod módosítani a technical.dat fájlt vagy a mappáját.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a rekordot nem sikerült menteni: megtelt a lemez.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a rekordot nem sikerült menteni: a technical.dat nem szabályos fájl.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a rekordot nem sikerült menteni: egy másik Quintumble-ablak elkezdett menteni egy rekordot, de nem fejezte be.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a rekordot nem sikerült menteni: nem lehetett írni a technical.dat fájlba.</translation>
     </message>
 </context>
 </TS>

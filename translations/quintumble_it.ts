@@ -94,7 +94,7 @@
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>il file è troppo grande: ha %1&#xa0;byte, e una faccia in un formato diverso da bitmap non può superare %2&#xa0;byte</translation>
+        <translation>il file è troppo grande: ha %1&#xa0;byte, e una faccia che non sia una bitmap non può superare %2&#xa0;byte</translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Impossibile aprire il dispositivo audio: %1
 
-Per giocare senza audio, avvia il gioco con SDL_AUDIODRIVER=dummy nel suo ambiente (da un terminale: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Per giocare senza audio, avvia il gioco con la variabile d’ambiente SDL_AUDIODRIVER=dummy (da un terminale: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ Tris e scaletta valgono 30 più la somma dei dadi.</translation>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Non è stato possibile salvare questo record: un’altra finestra di Quintumble ha iniziato a salvare un record e non ha finito.</translation>
+        <translation>Non è stato possibile salvare questo record: un’altra finestra di Quintumble ha iniziato a salvare un record senza portarlo a termine.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2 piksler, og et terningbilde kan ikke ha flere piksler enn %3&#xa0;×&#xa0;%3</translation>
+        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;piksler, og et terningbilde kan ha høyst %3&#xa0;×&#xa0;%3&#xa0;piksler</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen oppgir en umulig bildestørrelse: %1&#xa0;×&#xa0;%2 piksler</translation>
+        <translation>filen oppgir en umulig bildestørrelse: %1&#xa0;×&#xa0;%2&#xa0;piksler</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -84,17 +84,17 @@
     <message>
         <source>%1 bits a pixel, compression %2</source>
         <extracomment>A kind of bitmap the game cannot read: its bits a pixel and its compression&apos;s number.</extracomment>
-        <translation>%1&#xa0;biter per piksel, komprimering %2</translation>
+        <translation>%1&#xa0;bit per piksel, komprimering %2</translation>
     </message>
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2 piksler, og et terningbilde som ikke er en ukomprimert bitmap, kan ikke ha flere piksler enn %3&#xa0;×&#xa0;%3</translation>
+        <translation>bildet er for stort: det er %1&#xa0;×&#xa0;%2&#xa0;piksler, og et terningbilde som ikke er en ukomprimert bitmap, kan ha høyst %3&#xa0;×&#xa0;%3&#xa0;piksler</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>filen er for stor: den har %1&#xa0;byte, og et terningbilde i et annet format enn bitmap kan ikke ha mer enn %2&#xa0;byte</translation>
+        <translation>filen er for stor: den er på %1&#xa0;byte, og et terningbilde som ikke er en bitmap, kan være på høyst %2&#xa0;byte</translation>
     </message>
 </context>
 <context>
@@ -404,27 +404,27 @@ For eksempel: Et hus med 333&#xa0;55 gir 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69.
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke lagres: du har ikke tillatelse til å endre technical.dat eller mappen den ligger i.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke lagres: disken er full.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke lagres: technical.dat er ikke en vanlig fil.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke lagres: et annet Quintumble-vindu begynte å lagre en rekord, men ble ikke ferdig.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorden kunne ikke lagres: det gikk ikke å skrive til technical.dat.</translation>
     </message>
 </context>
 </TS>

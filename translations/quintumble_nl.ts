@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>de afbeelding is te groot: ze is %1&#xa0;×&#xa0;%2 pixels, en een steenafbeelding mag niet meer pixels hebben dan %3&#xa0;×&#xa0;%3</translation>
+        <translation>de afbeelding is te groot: ze is %1&#xa0;×&#xa0;%2&#xa0;pixels, en een steenafbeelding mag niet groter zijn dan %3&#xa0;×&#xa0;%3&#xa0;pixels</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>het bestand geeft onmogelijke afmetingen op: %1&#xa0;×&#xa0;%2 pixels</translation>
+        <translation>het bestand geeft onmogelijke afmetingen op: %1&#xa0;×&#xa0;%2&#xa0;pixels</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>de afbeelding is te groot: ze is %1&#xa0;×&#xa0;%2 pixels, en een steenafbeelding die geen ongecomprimeerde bitmap is, mag niet meer pixels hebben dan %3&#xa0;×&#xa0;%3</translation>
+        <translation>de afbeelding is te groot: ze is %1&#xa0;×&#xa0;%2&#xa0;pixels, en een steenafbeelding die geen ongecomprimeerde bitmap is, mag niet groter zijn dan %3&#xa0;×&#xa0;%3&#xa0;pixels</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>het bestand is te groot: het heeft %1&#xa0;bytes, en een steenafbeelding in een ander formaat dan bitmap mag niet meer hebben dan %2&#xa0;bytes</translation>
+        <translation>het bestand is te groot: het is %1&#xa0;bytes groot, en een steenafbeelding die geen bitmap is, mag niet groter zijn dan %2&#xa0;bytes</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ Een carré is 40&#xa0;punten waard plus de som van de ogen.
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Deze topscore kon niet worden opgeslagen: een ander Quintumble-venster begon een topscore op te slaan en is daar niet mee klaargekomen.</translation>
+        <translation>Deze topscore kon niet worden opgeslagen: een ander Quintumble-venster begon een topscore op te slaan, maar maakte dat niet af.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>

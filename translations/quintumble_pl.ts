@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2 pikseli, a ścianka kości może mieć najwyżej %3&#xa0;×&#xa0;%3 pikseli</translation>
+        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2&#xa0;pikseli, a ścianka kości może mieć najwyżej %3&#xa0;×&#xa0;%3&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>plik podaje niemożliwy rozmiar obrazu: %1&#xa0;×&#xa0;%2 pikseli</translation>
+        <translation>plik podaje niemożliwy rozmiar obrazu: %1&#xa0;×&#xa0;%2&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2 pikseli, a ścianka kości, która nie jest nieskompresowaną bitmapą, może mieć najwyżej %3&#xa0;×&#xa0;%3 pikseli</translation>
+        <translation>obraz jest za duży: ma %1&#xa0;×&#xa0;%2&#xa0;pikseli, a ścianka kości, która nie jest nieskompresowaną bitmapą, może mieć najwyżej %3&#xa0;×&#xa0;%3&#xa0;pikseli</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
@@ -130,7 +130,7 @@ Aby grać bez dźwięku, uruchom grę ze zmienną środowiskową SDL_AUDIODRIVER
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: Pusty plik, a nie dźwięk WAVE</translation>
+        <translation>%1: Pusty plik, to nie jest dźwięk WAVE</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
@@ -191,7 +191,7 @@ points by getting all of the sets.</source>
         <extracomment>The rules: first part. The memo is 297 pixels wide and wraps long lines at blanks; the line breaks are yours to place.</extracomment>
         <translation>Zasady gry
 **********************
-Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, dopóki nie wykonasz wszystkich 5&#xa0;rzutów. Celem gry jest zdobycie punktów przez ułożenie wszystkich układów.</translation>
+Rzucasz 5&#xa0;kośćmi 5&#xa0;razy. Po każdym rzucie musisz rozstawić wszystkie kości, zanim rzucisz ponownie. Jeśli nie wiesz, gdzie postawić kość, możesz ją odłożyć na stos „Na&#xa0;koniec”. Zostanie tam, dopóki nie wykonasz wszystkich 5&#xa0;rzutów. Celem gry jest zdobycie punktów za wszystkie układy.</translation>
     </message>
     <message>
         <source>The Sets
@@ -404,27 +404,27 @@ Trójka i&#xa0;mały strit dają po 30&#xa0;punktów plus sumę&#xa0;oczek.</tra
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego rekordu: nie masz uprawnień do zmiany pliku technical.dat ani jego katalogu.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego rekordu: dysk jest pełny.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego rekordu: technical.dat nie jest zwykłym plikiem.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego rekordu: inne okno Quintumble zaczęło zapisywać rekord, ale nie skończyło.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego rekordu: błąd zapisu pliku technical.dat.</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
         <extracomment>%1 is the sound system&apos;s reason, in its own words. SDL_AUDIODRIVER=dummy and quintumble are typed as they stand.</extracomment>
         <translation>Não foi possível abrir o dispositivo de som: %1
 
-Para jogar sem som, inicie o jogo com SDL_AUDIODRIVER=dummy no ambiente dele (em um terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
+Para jogar sem som, inicie o jogo com a variável de ambiente SDL_AUDIODRIVER=dummy (em um terminal: SDL_AUDIODRIVER=dummy quintumble)</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation>Não foi possível salvar este recorde: outra janela do Quintumble começou a salvar um recorde e não terminou.</translation>
+        <translation>Não foi possível salvar este recorde: outra janela do Quintumble começou a salvar um recorde e não chegou a terminar.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>

@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2 pixlar, och en tärningsbild får inte ha fler pixlar än %3&#xa0;×&#xa0;%3</translation>
+        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2&#xa0;pixlar, och en tärningsbild får vara högst %3&#xa0;×&#xa0;%3&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>filen anger en omöjlig bildstorlek på %1&#xa0;×&#xa0;%2 pixlar</translation>
+        <translation>filen anger en omöjlig bildstorlek på %1&#xa0;×&#xa0;%2&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,12 +89,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2 pixlar, och en tärningsbild som inte är en okomprimerad bitmappsbild får inte ha fler pixlar än %3&#xa0;×&#xa0;%3</translation>
+        <translation>bilden är för stor: den är %1&#xa0;×&#xa0;%2&#xa0;pixlar, och en tärningsbild som inte är en okomprimerad bitmappsbild får vara högst %3&#xa0;×&#xa0;%3&#xa0;pixlar</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
         <extracomment>Why a face file cannot be shown: its size, and the most a face in a format other than a bitmap may have, both in bytes.</extracomment>
-        <translation>filen är för stor: den har %1&#xa0;byte, och en tärningsbild i ett annat format än bitmappsbild får inte ha fler än %2&#xa0;byte</translation>
+        <translation>filen är för stor: den är %1&#xa0;byte, och en tärningsbild som inte är en bitmappsbild får vara högst %2&#xa0;byte</translation>
     </message>
 </context>
 <context>
@@ -404,27 +404,27 @@ Tretal och kort stege ger 30&#xa0;poäng plus tärningarnas summa.</translation>
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordet kunde inte sparas: du har inte behörighet att ändra technical.dat eller mappen den ligger i.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordet kunde inte sparas: disken är full.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordet kunde inte sparas: technical.dat är inte en vanlig fil.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordet kunde inte sparas: ett annat Quintumble-fönster började spara ett rekord men blev aldrig klart.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordet kunde inte sparas: det gick inte att skriva till technical.dat.</translation>
     </message>
 </context>
 </TS>

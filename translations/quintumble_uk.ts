@@ -44,12 +44,12 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side.</extracomment>
-        <translation>зображення завелике: %1&#xa0;×&#xa0;%2 пікселів, а грань кубика може мати щонайбільше %3&#xa0;×&#xa0;%3 пікселів</translation>
+        <translation>зображення завелике: %1&#xa0;×&#xa0;%2&#xa0;пікселів, а грань кубика може мати щонайбільше %3&#xa0;×&#xa0;%3&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the file gives the picture an impossible size of %1 x %2 pixels</source>
         <extracomment>Why a face file cannot be shown: the width and height its header claims.</extracomment>
-        <translation>файл задає зображенню неможливий розмір %1&#xa0;×&#xa0;%2 пікселів</translation>
+        <translation>у файлі вказано неможливий розмір зображення&#xa0;— %1&#xa0;×&#xa0;%2&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the game cannot read this kind of bitmap (%1)</source>
@@ -89,7 +89,7 @@
     <message>
         <source>the picture is too large: it is %1 x %2 pixels, and a face other than an uncompressed bitmap may have no more pixels than %3 x %3</source>
         <extracomment>Why a face file cannot be shown: its width and height, and the largest square&apos;s side for a face that is not a bitmap without compression (a run-length compressed bitmap, a PNG, GIF or PPM picture).</extracomment>
-        <translation>зображення завелике: %1&#xa0;×&#xa0;%2 пікселів, а грань кубика не у вигляді нестисненого BMP може мати щонайбільше %3&#xa0;×&#xa0;%3 пікселів</translation>
+        <translation>зображення завелике: %1&#xa0;×&#xa0;%2&#xa0;пікселів, а грань кубика не у вигляді нестисненого BMP може мати щонайбільше %3&#xa0;×&#xa0;%3&#xa0;пікселів</translation>
     </message>
     <message>
         <source>the file is too large: it has %1 bytes, and a face in a format other than a bitmap may have no more than %2 bytes</source>
@@ -130,7 +130,7 @@ To play without sound, start the game with SDL_AUDIODRIVER=dummy in its environm
     </message>
     <message>
         <source>%1: Empty file, not a wave sound</source>
-        <translation>%1: Порожній файл, а не звук WAVE</translation>
+        <translation>%1: Файл порожній, це не звук WAVE</translation>
     </message>
     <message>
         <source>%1: Not a wave sound file</source>
@@ -404,27 +404,27 @@ the dice.</source>
     <message>
         <source>This score could not be saved: you may not change technical.dat or its folder.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved because the player may not change the file or its folder. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти цей рекорд: у вас немає прав змінювати файл technical.dat або його теку.</translation>
     </message>
     <message>
         <source>This score could not be saved: the disk is full.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when the best could not be saved for want of room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти цей рекорд: на диску немає місця.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat is not an ordinary file.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when something else than a file (a folder, a link) stands under the file&apos;s name. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти цей рекорд: technical.dat&#xa0;— не звичайний файл.</translation>
     </message>
     <message>
         <source>This score could not be saved: another Quintumble window began saving a best and did not finish.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when another window of the game, one that was stopped while it saved its own best, kept this one from saving. Quintumble is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти цей рекорд: інше вікно Quintumble почало зберігати рекорд, але не завершило.</translation>
     </message>
     <message>
         <source>This score could not be saved: technical.dat could not be written.</source>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти цей рекорд: помилка запису до файлу technical.dat.</translation>
     </message>
 </context>
 </TS>
