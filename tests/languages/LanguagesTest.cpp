@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -262,6 +263,38 @@ class LanguagesTest : public WindowTest {
         for (const QString& language : kShipped)
             QVERIFY2(isTranslatedInto(language), qPrintable(language));
         QVERIFY(!isTranslatedInto(QStringLiteral("en")));
+    }
+
+    // A text left untranslated shows in English in the middle of another language:
+    // every message of every catalogue has its translation, none marked unfinished.
+    void everyTextIsTranslated() {
+        for (const QString& language : kShipped) {
+            QFile catalogue(
+                QStringLiteral(QUINTUMBLE_TRANSLATIONS_DIR "/quintumble_%1.ts").arg(language));
+            QVERIFY2(catalogue.open(QIODevice::ReadOnly), qPrintable(catalogue.fileName()));
+            QXmlStreamReader xml(&catalogue);
+            QString source;
+            int messages = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    const bool unfinished = xml.attributes().value(QLatin1String("type")) ==
+                                            QLatin1String("unfinished");
+                    const bool empty = xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                           .trimmed()
+                                           .isEmpty();
+                    QVERIFY2(!unfinished && !empty,
+                             qPrintable(QStringLiteral("%1: \"%2\"").arg(language, source)));
+                    ++messages;
+                }
+            }
+            QVERIFY2(!xml.hasError(),
+                     qPrintable(language + QStringLiteral(": ") + xml.errorString()));
+            QVERIFY2(messages > 0, qPrintable(language));
+        }
     }
 
     // A language may set a text a pixel or two smaller where no good wording fits, never
