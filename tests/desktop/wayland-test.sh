@@ -57,12 +57,22 @@ sanitizers=()
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [[ -n "${!name:-}" ]] && sanitizers+=("$name=${!name}")
 done
+# Qt's EGL integration loads Mesa's EGL library and software driver and unloads
+# them again before the end; what they keep is then reported as leaked from an
+# "unknown module", which no suppression can name. Loaded from the start, they
+# stay, and the leak checker can tell them apart.
+preload=$FAKETIME_LIBRARY
+if ((${#sanitizers[@]})); then
+    for library in $MESA_LIBRARIES; do
+        [[ -f $library ]] && preload="$preload:$library"
+    done
+fi
 # The clock is frozen by preloading libfaketime itself: its wrapper command
 # would fork, and the player needs the game's own process.
 env -i HOME="$HOME_DIR" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" \
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     SDL_AUDIODRIVER=dummy LANG=C.UTF-8 TZ=UTC "${sanitizers[@]}" \
-    LD_PRELOAD="$FAKETIME_LIBRARY" FAKETIME="2024-01-01 00:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    LD_PRELOAD="$preload" FAKETIME="2024-01-01 00:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$PREFIX/games/quintumble" >"$WORK/game.log" 2>&1 &
 game=$!
 /usr/bin/python3 "$HERE/wayland-play.py" "$game" >"$WORK/play.log" 2>&1
@@ -88,7 +98,9 @@ faketime_library=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/faketime/lib
 if ! check "libfaketime is installed" test -f "$faketime_library"; then
     finish
 fi
-FAKETIME_LIBRARY="$faketime_library" WORK="$work" HERE="$here" PREFIX="$prefix" HOME_DIR="$home" RUNTIME="$runtime" SOCKET="$socket" \
+libraries=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+MESA_LIBRARIES="$libraries/libEGL_mesa.so.0 $libraries/dri/swrast_dri.so" \
+    FAKETIME_LIBRARY="$faketime_library" WORK="$work" HERE="$here" PREFIX="$prefix" HOME_DIR="$home" RUNTIME="$runtime" SOCKET="$socket" \
     timeout 240 dbus-run-session -- bash "$work/session.sh" >"$work/session.log" 2>&1 || true
 
 echo "The game played through its accessibility on weston:"
