@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AboutForm.h"
+#include "BoardLayout.h"
 #include "ErrorBox.h"
 #include "GuiSupport.h"
 #include "HighScoreForm.h"
@@ -93,69 +94,34 @@ class MainWindowTest : public WindowTest {
 
     void everyControlStandsWhereItWasDesigned_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("box"); // a zero size checks the position only
-        auto row = [](const char* n, int x, int y, int w, int h) {
-            QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, w, h);
-        };
-        const int rollX[] = {8, 64, 120, 8, 64}, rollY[] = {8, 8, 8, 64, 64};
-        for (int n = 0; n < 5; ++n)
-            row(qPrintable(QStringLiteral("imgRoll%1").arg(n + 1)), rollX[n], rollY[n], 49, 49);
-        struct Row {
-            const char* prefix;
-            int y;
-            std::vector<int> x;
-            const char* caption;
-            const char* score;
-            int scoreY;
-        };
-        const Row rows[] = {{"imgStr", 8, {304, 368, 432, 496, 560}, "Label1", "lblStraight", 32},
-                            {"imgFull", 80, {304, 360, 416, 504, 560}, "Label2", "lblFull", 112},
-                            {"imgFive", 152, {304, 368, 432, 496, 560}, "Label3", "lblFive", 184},
-                            {"imgFour", 224, {304, 368, 432, 496}, "Label4", "lblFour", 256},
-                            {"imgThree", 296, {304, 368, 432}, "Label5", "lblThree", 328},
-                            {"imgRun", 368, {304, 368, 432}, "Label6", "lblRun", 400}};
-        int check = 1;
-        for (const Row& r : rows) {
-            for (std::size_t k = 0; k < r.x.size(); ++k)
-                row(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(r.prefix)).arg(k + 1)),
-                    r.x[k], r.y, 49, 49);
-            row(r.caption, 200, r.y, 0, 0);
-            row(r.score, 200, r.scoreY, 52, 16);
-            row(qPrintable(QStringLiteral("imgCheck%1").arg(check++)), 624, r.y, 49, 49);
-        }
-        row("lblEnd", 40, 184, 0, 0);
-        row("imgEnd1", 8, 216, 49, 49);
-        row("imgEnd2", 64, 216, 49, 49);
-        row("imgEnd3", 120, 216, 49, 49);
-        row("btnRoll", 8, 120, 161, 25);
-        row("btnFigure", 8, 352, 161, 25);
-        row("lblFigure", 8, 304, 155, 41);
-        row("lblTotalScore", 8, 384, 0, 0);
-        row("lblTotal", 120, 384, 0, 0);
+        QTest::addColumn<QRect>("box"); // an empty box checks the position only
+        for (const DesignedControl& designed : designedBoard().controls)
+            QTest::newRow(qPrintable(designed.name)) << designed.name << designed.box;
     }
     void everyControlStandsWhereItWasDesigned() {
         QFETCH(QString, control);
         QFETCH(QRect, box);
         QWidget* widget = child<QWidget>(control);
-        QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("pnlMain"));
+        QCOMPARE(widget->parentWidget()->objectName(), designedBoard().panelName);
         QCOMPARE(widget->pos(), box.topLeft());
-        if (box.width() > 0)
+        if (!box.isEmpty())
             QCOMPARE(widget->size(), box.size());
     }
 
     void thePanelSitsBelowAnEightPixelBand() {
-        QWidget* panel = child<QWidget>("pnlMain");
-        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        const BoardLayout& designed = designedBoard();
+        QWidget* panel = child<QWidget>(designed.panelName);
+        QCOMPARE(panel->geometry(), designed.panel);
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 0, 128));
         const QPoint inWindow = panel->mapTo(window.get(), QPoint(0, 0));
-        QCOMPARE(inWindow.y(), window->menuBar()->height() + 8);
-        QCOMPARE(window->frameGeometry().size(), QSize(698, 481));
-        QCOMPARE(window->frameGeometry().topLeft(), QPoint(208, 133));
+        QCOMPARE(inWindow.y(), window->menuBar()->height() + designed.panel.y());
+        QCOMPARE(window->frameGeometry(), designed.window);
+        QCOMPARE(window->windowTitle(), designed.caption);
 
         // Growing the window moves nothing.
         const QPoint rollBefore = place({Group::Roll, 1})->mapTo(window.get(), QPoint());
         window->resize(900, 700);
-        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        QCOMPARE(panel->geometry(), designed.panel);
         QCOMPARE(place({Group::Roll, 1})->mapTo(window.get(), QPoint()), rollBefore);
     }
 
@@ -170,8 +136,9 @@ class MainWindowTest : public WindowTest {
         const QList<QWidget*> controls =
             child<QWidget>("pnlMain")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < controls.size(); ++i) {
-            QVERIFY2(QRect(QPoint(), QSize(689, 425)).contains(controls[i]->geometry()),
-                     qPrintable(controls[i]->objectName()));
+            QVERIFY2(
+                QRect(QPoint(), designedBoard().panel.size()).contains(controls[i]->geometry()),
+                qPrintable(controls[i]->objectName()));
             for (qsizetype j = i + 1; j < controls.size(); ++j)
                 QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                          qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") +
