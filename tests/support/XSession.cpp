@@ -1,227 +1,294 @@
 // SPDX-License-Identifier: MIT
 #include "XSession.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <cctype>
+#include <map>
 #include <thread>
 
-namespace quintumble::bench {
+namespace quintumble::x11 {
 
-pid_t spawnProgram(const std::vector<std::string>& argv, const std::string& folder,
-                   const std::string& logFile) {
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw BenchError(std::string("fork: ") + std::strerror(errno));
-    if (pid == 0) {
-        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (log >= 0) {
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
-        }
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-ProgramOptions parseProgramOptions(int argc, char* argv[],
-                                   const std::map<std::string, int*>& counts,
-                                   const std::string& usage,
-                                   const std::map<std::string, std::string*>& texts) {
-    ProgramOptions options;
-    std::map<std::string, std::string*> paths = {{"--game", &options.game},
-                                                 {"--bare", &options.bare},
-                                                 {"--folder", &options.folder},
-                                                 {"--log", &options.log}};
-    paths.insert(texts.begin(), texts.end());
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        const std::string value = argv[i + 1];
-        if (const auto path = paths.find(key); path != paths.end())
-            *path->second = value;
-        else if (const auto count = counts.find(key); count != counts.end())
-            *count->second = std::max(1, std::atoi(value.c_str()));
-        else
-            throw BenchError("unknown option " + key);
-    }
-    if (options.game.empty() || options.bare.empty() || options.folder.empty())
-        throw BenchError("usage: " + usage);
-    return options;
-}
-
-void stopProgram(pid_t pid) {
-    kill(pid, SIGTERM);
-    const auto deadline = Steady::now() + std::chrono::seconds(1);
-    int status = 0;
-    while (Steady::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-}
-
-Memory readMemory(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    if (!status)
-        throw BenchError("process " + std::to_string(pid) + " is gone");
-    Memory memory;
-    std::string line;
-    while (std::getline(status, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        double kilobytes = 0;
-        fields >> key >> kilobytes;
-        if (key == "VmRSS:")
-            memory.rss = kilobytes / 1024;
-        else if (key == "VmHWM:")
-            memory.hwm = kilobytes / 1024;
-    }
-    return memory;
-}
-
-XSession::XSession() {
-    display_ = XOpenDisplay(nullptr);
-    if (!display_)
-        throw BenchError("cannot open the X display (is DISPLAY set?)");
-    root_ = DefaultRootWindow(display_);
-    netWmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
-    XSelectInput(display_, root_, SubstructureNotifyMask);
-    XSync(display_, False);
-
+struct XSession::Connection {
+    Display* display = nullptr;
+    ::Window root = 0;
+    Atom netWmPid = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom windowType = 0;
+    Atom protocols = 0;
+    Atom deleteWindow = 0;
     // The XTEST client library ships without its headers here (they come with
-    // libxtst-dev); its two calls used below have had these signatures since X11R6.
-    xtest_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (xtest_) {
-        fakeMotion_ =
-            reinterpret_cast<decltype(fakeMotion_)>(dlsym(xtest_, "XTestFakeMotionEvent"));
-        fakeButton_ =
-            reinterpret_cast<decltype(fakeButton_)>(dlsym(xtest_, "XTestFakeButtonEvent"));
+    // libxtst-dev); its calls used below have had these signatures since X11R6.
+    void* xtest = nullptr;
+    int (*fakeMotion)(Display*, int, int, int, unsigned long) = nullptr;
+    int (*fakeButton)(Display*, unsigned int, int, unsigned long) = nullptr;
+    int (*fakeKey)(Display*, unsigned int, int, unsigned long) = nullptr;
+
+    std::optional<pid_t> windowPid(::Window window) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::optional<pid_t> pid;
+        if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 32 && count == 1)
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+
+    // A property of 32-bit items (atoms), as a list.
+    std::vector<Atom> atoms(::Window window, Atom property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::vector<Atom> result;
+        if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            result.assign(items, items + count);
+        }
+        if (data)
+            XFree(data);
+        return result;
+    }
+
+    std::string text(::Window window, Atom property, Atom kind) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::string result;
+        if (XGetWindowProperty(display, window, property, 0, 1024, False, kind, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 8)
+            result.assign(reinterpret_cast<const char*>(data), count);
+        if (data)
+            XFree(data);
+        return result;
+    }
+
+    bool nextEvent(XEvent& event, Steady::time_point deadline) const {
+        while (XPending(display) == 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd watched{ConnectionNumber(display), POLLIN, 0};
+            poll(&watched, 1, static_cast<int>(std::min<long long>(left.count() + 1, 100)));
+        }
+        XNextEvent(display, &event);
+        return true;
+    }
+
+    // The key codes of a chord such as "alt+f", the modifiers first.
+    std::vector<KeyCode> chord(const std::string& keys) const {
+        static const std::map<std::string, std::string> modifiers = {
+            {"alt", "Alt_L"}, {"ctrl", "Control_L"}, {"shift", "Shift_L"}, {"super", "Super_L"}};
+        std::vector<KeyCode> codes;
+        std::size_t from = 0;
+        while (from <= keys.size()) {
+            const std::size_t plus = keys.find('+', from);
+            std::string name = keys.substr(from, plus == std::string::npos ? plus : plus - from);
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            if (const auto modifier = modifiers.find(lower); modifier != modifiers.end())
+                name = modifier->second;
+            const KeySym symbol = XStringToKeysym(name.c_str());
+            const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+            if (code == 0)
+                throw XError("no key \"" + name + "\" on the X server's keyboard");
+            // A symbol on a key's shifted level, such as "A", needs Shift held too.
+            if (XkbKeycodeToKeysym(display, code, 0, 0) != symbol &&
+                XkbKeycodeToKeysym(display, code, 0, 1) == symbol)
+                codes.push_back(XKeysymToKeycode(display, XK_Shift_L));
+            codes.push_back(code);
+            if (plus == std::string::npos)
+                break;
+            from = plus + 1;
+        }
+        return codes;
+    }
+
+    void press(const std::vector<KeyCode>& codes, bool down) const {
+        if (!fakeKey)
+            throw XError("the XTEST client library (libXtst.so.6) is not available");
+        if (down)
+            for (KeyCode code : codes)
+                fakeKey(display, code, True, CurrentTime);
+        else
+            for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+                fakeKey(display, *code, False, CurrentTime);
+        XSync(display, False);
+    }
+};
+
+XSession::XSession() : x_(std::make_unique<Connection>()) {
+    Connection& x = *x_;
+    x.display = XOpenDisplay(nullptr);
+    if (!x.display)
+        throw XError("cannot open the X display (is DISPLAY set?)");
+    x.root = DefaultRootWindow(x.display);
+    x.netWmPid = XInternAtom(x.display, "_NET_WM_PID", False);
+    x.netWmName = XInternAtom(x.display, "_NET_WM_NAME", False);
+    x.utf8String = XInternAtom(x.display, "UTF8_STRING", False);
+    x.windowType = XInternAtom(x.display, "_NET_WM_WINDOW_TYPE", False);
+    x.protocols = XInternAtom(x.display, "WM_PROTOCOLS", False);
+    x.deleteWindow = XInternAtom(x.display, "WM_DELETE_WINDOW", False);
+    XSelectInput(x.display, x.root, SubstructureNotifyMask);
+    XSync(x.display, False);
+
+    x.xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (x.xtest) {
+        x.fakeMotion =
+            reinterpret_cast<decltype(x.fakeMotion)>(dlsym(x.xtest, "XTestFakeMotionEvent"));
+        x.fakeButton =
+            reinterpret_cast<decltype(x.fakeButton)>(dlsym(x.xtest, "XTestFakeButtonEvent"));
+        x.fakeKey = reinterpret_cast<decltype(x.fakeKey)>(dlsym(x.xtest, "XTestFakeKeyEvent"));
     }
 }
 
 XSession::~XSession() {
-    if (display_)
-        XCloseDisplay(display_);
-    if (xtest_)
-        dlclose(xtest_);
+    if (x_->display)
+        XCloseDisplay(x_->display);
+    if (x_->xtest)
+        dlclose(x_->xtest);
 }
 
 void XSession::drainEvents() {
-    XSync(display_, False);
+    XSync(x_->display, False);
     XEvent event;
-    while (XPending(display_) > 0)
-        XNextEvent(display_, &event);
-}
-
-bool XSession::nextEvent(XEvent& event, Steady::time_point deadline) {
-    while (XPending(display_) == 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd watched{ConnectionNumber(display_), POLLIN, 0};
-        poll(&watched, 1, static_cast<int>(std::min<long long>(left.count() + 1, 100)));
-    }
-    XNextEvent(display_, &event);
-    return true;
-}
-
-std::optional<pid_t> XSession::windowPid(Window window) const {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::optional<pid_t> pid;
-    if (XGetWindowProperty(display_, window, netWmPid_, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32 && count == 1)
-        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-    if (data)
-        XFree(data);
-    return pid;
-}
-
-XSession::Launched XSession::launch(const std::vector<std::string>& argv,
-                                    const ProgramOptions& options) {
-    drainEvents();
-    const auto started = Steady::now();
-    const pid_t pid = spawnProgram(argv, options.folder, options.log);
-    const auto mapped = waitForMap(pid, false, std::chrono::seconds(30));
-    if (!mapped) {
-        stopProgram(pid);
-        throw BenchError(argv.front() + " mapped no window within 30 s (see " + options.log + ")");
-    }
-    return Launched{pid, started, *mapped};
+    while (XPending(x_->display) > 0)
+        XNextEvent(x_->display, &event);
 }
 
 std::optional<Mapped> XSession::waitForMap(pid_t pid, bool overrideRedirect,
                                            std::chrono::milliseconds timeout) {
     const auto deadline = Steady::now() + timeout;
     XEvent event;
-    while (nextEvent(event, deadline)) {
+    while (x_->nextEvent(event, deadline)) {
         const auto at = Steady::now();
-        if (event.type != MapNotify || event.xmap.event != root_)
+        if (event.type != MapNotify || event.xmap.event != x_->root)
             continue;
         if ((event.xmap.override_redirect != 0) != overrideRedirect)
             continue;
-        if (pid != 0 && windowPid(event.xmap.window) != pid)
+        if (pid != 0 && x_->windowPid(event.xmap.window) != pid)
             continue;
-        return Mapped{event.xmap.window, at};
+        return Mapped{static_cast<WindowId>(event.xmap.window), at};
     }
     return std::nullopt;
 }
 
-bool XSession::waitForUnmap(Window window, std::chrono::milliseconds timeout) {
+bool XSession::waitForUnmap(WindowId window, std::chrono::milliseconds timeout) {
     const auto deadline = Steady::now() + timeout;
     XEvent event;
-    while (nextEvent(event, deadline))
+    while (x_->nextEvent(event, deadline))
         if ((event.type == UnmapNotify && event.xunmap.window == window) ||
             (event.type == DestroyNotify && event.xdestroywindow.window == window))
             return true;
     return false;
 }
 
-Rect XSession::geometry(Window window) const {
+std::vector<TopLevel> XSession::windowsOf(pid_t pid) const {
+    Connection& x = *x_;
+    // A window that goes away while it is being read is simply not listed: its
+    // requests fail with BadWindow, which must not end the program.
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    ::Window rootReturn = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<TopLevel> found;
+    if (XQueryTree(x.display, x.root, &rootReturn, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count; ++i) {
+            const ::Window window = children[i];
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(x.display, window, &attributes) ||
+                attributes.map_state != IsViewable || x.windowPid(window) != pid)
+                continue;
+            TopLevel top;
+            top.id = static_cast<WindowId>(window);
+            top.overrideRedirect = attributes.override_redirect != 0;
+            int left = 0, topEdge = 0;
+            ::Window child = 0;
+            XTranslateCoordinates(x.display, window, x.root, 0, 0, &left, &topEdge, &child);
+            top.geometry = Rect{left, topEdge, attributes.width, attributes.height};
+            top.name = name(top.id);
+            const std::vector<Atom> types = x.atoms(window, x.windowType);
+            if (!types.empty()) {
+                char* typeName = XGetAtomName(x.display, types.front());
+                if (typeName) {
+                    top.type = typeName;
+                    XFree(typeName);
+                }
+            }
+            found.push_back(top);
+        }
+    }
+    if (children)
+        XFree(children);
+    XSync(x.display, False);
+    XSetErrorHandler(previous);
+    return found;
+}
+
+Rect XSession::geometry(WindowId window) const {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display_, window, &attributes))
-        throw BenchError("the window is gone");
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
-    return Rect{x, y, attributes.width, attributes.height};
+    if (!XGetWindowAttributes(x_->display, window, &attributes))
+        throw XError("the window is gone");
+    int left = 0;
+    int top = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(x_->display, window, x_->root, 0, 0, &left, &top, &child);
+    return Rect{left, top, attributes.width, attributes.height};
+}
+
+std::string XSession::name(WindowId window) const {
+    const std::string utf8 = x_->text(window, x_->netWmName, x_->utf8String);
+    return utf8.empty() ? x_->text(window, XA_WM_NAME, AnyPropertyType) : utf8;
+}
+
+void XSession::requestClose(WindowId window) const {
+    const std::vector<Atom> listed = x_->atoms(window, x_->protocols);
+    if (std::find(listed.begin(), listed.end(), x_->deleteWindow) == listed.end())
+        throw XError("the window does not take WM_DELETE_WINDOW");
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = x_->protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(x_->deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_->display, window, False, NoEventMask, &event);
+    XFlush(x_->display);
+}
+
+Rect XSession::screen() const {
+    return Rect{0, 0, DisplayWidth(x_->display, DefaultScreen(x_->display)),
+                DisplayHeight(x_->display, DefaultScreen(x_->display))};
 }
 
 std::vector<std::uint32_t> XSession::grab(const Rect& region) const {
     XImage* image =
-        XGetImage(display_, root_, region.x, region.y, static_cast<unsigned>(region.width),
+        XGetImage(x_->display, x_->root, region.x, region.y, static_cast<unsigned>(region.width),
                   static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
     if (!image)
-        throw BenchError("XGetImage failed");
+        throw XError("XGetImage failed");
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(region.width) *
                    static_cast<std::size_t>(region.height));
@@ -243,18 +310,46 @@ std::vector<std::uint32_t> XSession::grab(const Rect& region) const {
 }
 
 void XSession::moveTo(int x, int y) const {
-    if (!fakeMotion_)
-        throw BenchError("the XTEST client library (libXtst.so.6) is not available");
-    fakeMotion_(display_, -1, x, y, CurrentTime);
-    XFlush(display_);
+    if (!x_->fakeMotion)
+        throw XError("the XTEST client library (libXtst.so.6) is not available");
+    x_->fakeMotion(x_->display, -1, x, y, CurrentTime);
+    XFlush(x_->display);
 }
 
 void XSession::leftClick() const {
-    if (!fakeButton_)
-        throw BenchError("the XTEST client library (libXtst.so.6) is not available");
-    fakeButton_(display_, 1, True, CurrentTime);
-    fakeButton_(display_, 1, False, CurrentTime);
-    XFlush(display_);
+    if (!x_->fakeButton)
+        throw XError("the XTEST client library (libXtst.so.6) is not available");
+    x_->fakeButton(x_->display, 1, True, CurrentTime);
+    x_->fakeButton(x_->display, 1, False, CurrentTime);
+    XFlush(x_->display);
 }
 
-} // namespace quintumble::bench
+void XSession::focus(WindowId window) const {
+    XSetInputFocus(x_->display, window, RevertToParent, CurrentTime);
+    const auto deadline = Steady::now() + std::chrono::seconds(5);
+    while (Steady::now() < deadline) {
+        ::Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(x_->display, &focused, &revert);
+        if (focused == window)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    throw XError("the window did not take the keyboard focus");
+}
+
+void XSession::key(const std::string& chord) const {
+    const std::vector<KeyCode> codes = x_->chord(chord);
+    x_->press(codes, true);
+    x_->press(codes, false);
+}
+
+void XSession::keyDown(const std::string& chord) const {
+    x_->press(x_->chord(chord), true);
+}
+
+void XSession::keyUp(const std::string& chord) const {
+    x_->press(x_->chord(chord), false);
+}
+
+} // namespace quintumble::x11

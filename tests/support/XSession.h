@@ -1,46 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the X benchmarks share: starting a program and stopping it, seeing its
-// top-level window being mapped, reading pixels back from the server and
-// clicking through the XTEST extension, all on the connection of $DISPLAY.
-
-#include "Stats.h"
-
-#include <X11/Xlib.h>
+// The one way the tests and the benchmarks reach an X server (that of $DISPLAY):
+// seeing top-level windows being mapped and unmapped, listing a program's
+// windows with their names, places and kinds, asking a window to close as a
+// window manager does, reading pixels back from the screen, and the real
+// pointer and keyboard through the XTEST extension, as a player's hands.
+// Xlib stays inside XSession.cpp: its macros (None, Bool, KeyPress...) would
+// clash with Qt's names in the tests that include this.
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace quintumble::bench {
+namespace quintumble::x11 {
 
-struct BenchError : std::runtime_error {
+using WindowId = std::uint32_t;
+using Steady = std::chrono::steady_clock;
+
+struct XError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// Where both X benchmarks find the game, the bare window and the game's data
-// folder, and where their programs' output goes.
-struct ProgramOptions {
-    std::string game;
-    std::string bare;
-    std::string folder;
-    std::string log = "/dev/null";
-};
-
-// Reads --game, --bare, --folder and --log, each option of `counts` into its
-// whole number (at least 1) and each of `texts` into its string. Throws
-// BenchError, with `usage` when one of the first three is missing.
-ProgramOptions parseProgramOptions(int argc, char* argv[],
-                                   const std::map<std::string, int*>& counts,
-                                   const std::string& usage,
-                                   const std::map<std::string, std::string*>& texts = {});
 
 struct Rect {
     int x = 0;
@@ -50,75 +36,65 @@ struct Rect {
 };
 
 struct Mapped {
-    Window window = 0;
+    WindowId window = 0;
     Steady::time_point at;
 };
 
-// Starts argv[0] with the caller's environment in `folder`, its output appended
-// to `logFile`. Throws BenchError when it cannot be started.
-pid_t spawnProgram(const std::vector<std::string>& argv, const std::string& folder,
-                   const std::string& logFile);
-
-// Asks the program to end, and kills it when it has not ended within a second.
-void stopProgram(pid_t pid);
-
-// Resident and peak resident memory of a live process, in MiB (from /proc/PID/status).
-struct Memory {
-    double rss = 0;
-    double hwm = 0;
+// A visible top-level window.
+struct TopLevel {
+    WindowId id = 0;
+    std::string name;
+    Rect geometry;    // on the root window
+    std::string type; // the first _NET_WM_WINDOW_TYPE atom, e.g. _NET_WM_WINDOW_TYPE_DIALOG
+    bool overrideRedirect = false; // menus and other popups bypass the window manager
 };
-Memory readMemory(pid_t pid);
 
 class XSession {
   public:
-    // Opens $DISPLAY and watches the root window for top-level windows being mapped.
+    // Opens $DISPLAY and watches the root window for top-level windows being
+    // mapped; throws XError when there is no display.
     XSession();
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    Display* display() const { return display_; }
-
     // Forgets the top-level map and unmap events seen so far.
     void drainEvents();
-
     // The next top-level window mapped by the process `pid` (any process when 0)
     // that is, or is not, an override-redirect window such as a popup menu.
     // The time is that of the event's arrival.
     std::optional<Mapped> waitForMap(pid_t pid, bool overrideRedirect,
                                      std::chrono::milliseconds timeout);
-    bool waitForUnmap(Window window, std::chrono::milliseconds timeout);
+    bool waitForUnmap(WindowId window, std::chrono::milliseconds timeout);
 
-    // Starts a program as spawnProgram does and waits up to 30 s for its window.
-    // `started` is taken just before the fork. Throws BenchError, having stopped
-    // the program, when no window came.
-    struct Launched {
-        pid_t pid = 0;
-        Steady::time_point started;
-        Mapped mapped;
-    };
-    Launched launch(const std::vector<std::string>& argv, const ProgramOptions& options);
+    // The viewable top-level windows that carry the process id `pid` (_NET_WM_PID).
+    std::vector<TopLevel> windowsOf(pid_t pid) const;
+    // The window's place on the root window; throws XError when it is gone.
+    Rect geometry(WindowId window) const;
+    std::string name(WindowId window) const;
+    // The close request a window manager sends for the close box (WM_DELETE_WINDOW);
+    // throws XError when the window does not take it.
+    void requestClose(WindowId window) const;
 
-    // The window's place on the root window.
-    Rect geometry(Window window) const;
-
-    // The pixels of a region of the screen as 0x00RRGGBB.
+    // The whole screen, and the pixels of a region of it as 0x00RRGGBB.
+    Rect screen() const;
     std::vector<std::uint32_t> grab(const Rect& region) const;
 
     // The real pointer: a move, and a left press and release where the pointer is.
     void moveTo(int x, int y) const;
     void leftClick() const;
 
-  private:
-    Display* display_ = nullptr;
-    Window root_ = 0;
-    Atom netWmPid_ = 0;
-    void* xtest_ = nullptr;
-    int (*fakeMotion_)(Display*, int, int, int, unsigned long) = nullptr;
-    int (*fakeButton_)(Display*, unsigned int, int, unsigned long) = nullptr;
+    // The keyboard. A key is an X key name ("Return", "n", "Home") or a chord of
+    // them ("alt+f", "ctrl+End"); keyDown holds the whole chord until keyUp.
+    // Focus gives the window the keyboard and waits until the server says so.
+    void focus(WindowId window) const;
+    void key(const std::string& chord) const;
+    void keyDown(const std::string& chord) const;
+    void keyUp(const std::string& chord) const;
 
-    std::optional<pid_t> windowPid(Window window) const;
-    bool nextEvent(XEvent& event, Steady::time_point deadline);
+  private:
+    struct Connection;
+    std::unique_ptr<Connection> x_;
 };
 
-} // namespace quintumble::bench
+} // namespace quintumble::x11
