@@ -13,6 +13,7 @@ Usage: wayland-play.py PID FROZEN_SECONDS (QUINTUMBLE_ORACLE names the oracle co
 """
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
@@ -144,17 +145,19 @@ def play():
         return next((n for n in walk(board) if n.getRoleName() == "label"
                      and n.name.startswith("Total score: ")), None)
 
-    def new_best_box():
-        return atspi.showing_window(app, "Congratulations")
-
-    wait_for(lambda: total_label() or new_best_box(), "figuring shows a total or a new best")
-    box = new_best_box()
-    if box is not None:
+    # The total is shown before the new best's box opens: with no best kept
+    # yet, any total above 0 is a new best and brings the box.
+    total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
+    if total > 0:
+        box = atspi.wait_window(app, "Congratulations")
         check(any(n.name == "You Set A New High Score" for n in walk(box)),
               "the new best is congratulated")
         act(need(box, "push button", "OK"), opens_modal=True)
         atspi.wait_closed(app, "Congratulations")
-    total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
+    else:
+        time.sleep(1)
+        check(atspi.showing_window(app, "Congratulations") is None,
+              "a total of 0 is no new best")
 
     scores = {}
     for number, (caption, dice) in enumerate(rows.items()):
@@ -166,8 +169,6 @@ def play():
         check(scores[caption] == expected,
               f"{caption} {dice} scores {scores[caption]} ({outcome} {expected})")
     check(total == sum(scores.values()), f"the total {total} is the sum of the row scores")
-    check(box is not None if total > 0 else box is None,
-          "a new best is congratulated when the total beats 0")
     print(f"total {total}", flush=True)
 
     act(need(app, "menu item", "Exit"))
