@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The game's rules against the tests' own oracles of the dice and of figuring,
-// which the window, end-to-end and desktop tests also judge by: first the
-// oracles against the worked examples of the rules, then the game against the
-// oracles on every row that the slots can hold and over many seconds of the clock.
+// which the window, end-to-end and desktop tests also judge by: the oracles
+// against worked examples, then the game against the oracles on every row that
+// the slots can hold and over many seconds of the clock.
 #include "Oracle.h"
 #include "Doubles.h"
 
@@ -21,40 +21,8 @@ TEST(Oracle, RollsTheWorkedExamples) {
     EXPECT_EQ(oracle::rollAt((std::int64_t{1} << 32) + 1), oracle::rollAt(1));
 }
 
-TEST(Oracle, FiguresTheWorkedExamples) {
-    struct Case {
-        int row;
-        std::vector<int> slots;
-        oracle::Outcome outcome;
-        int score;
-    };
-    using enum oracle::Outcome;
-    const std::vector<Case> cases = {
-        {0, {1, 2, 3, 4, 5}, Made, 65},
-        {0, {2, 3, 4, 5, 6}, Made, 70},
-        {0, {6, 5, 4, 3, 2}, Failed, 0},
-        {0, {1, 3, 2, 4, 5}, Failed, 0},
-        {0, {0, 1, 2, 3, 4}, LeftAsItWas, 0},
-        {0, {0, 0, 0, 0, 0}, Failed, 0},
-        {1, {3, 3, 3, 5, 5}, Made, 69},
-        {1, {5, 5, 3, 3, 3}, Failed, 0},
-        {1, {4, 4, 4, 4, 4}, Made, 70},
-        {1, {0, 0, 0, 4, 4}, LeftAsItWas, 0},
-        {1, {3, 3, 3, 0, 0}, LeftAsItWas, 0},
-        {1, {0, 0, 0, 0, 0}, LeftAsItWas, 0},
-        {2, {0, 0, 0, 0, 0}, LeftAsItWas, 0},
-        {3, {0, 0, 0, 0}, LeftAsItWas, 0},
-        {4, {4, 0, 0}, Failed, 0},
-        {4, {0, 0, 0}, LeftAsItWas, 0},
-        {5, {4, 5, 6}, Made, 45},
-        {5, {0, 1, 2}, LeftAsItWas, 0},
-        {5, {0, 0, 0}, Failed, 0},
-    };
-    for (const Case& c : cases) {
-        const oracle::RowResult result = oracle::figureRow(c.row, c.slots);
-        EXPECT_EQ(result.outcome, c.outcome) << "row " << c.row << " case " << &c - cases.data();
-        EXPECT_EQ(result.score, c.score) << "row " << c.row << " case " << &c - cases.data();
-    }
+// The worked examples of rows are checked against the oracle in FigureTest's table.
+TEST(Oracle, FiguresTheBestGameAndRefusesRowsTheBoardLacks) {
     // The best a game can score.
     const std::array<std::vector<int>, oracle::kRows> best = {
         {{2, 3, 4, 5, 6}, {6, 6, 6, 6, 6}, {6, 6, 6, 6, 6}, {6, 6, 6, 6}, {6, 6, 6}, {4, 5, 6}}};

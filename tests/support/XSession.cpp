@@ -32,55 +32,48 @@ struct XSession::Connection {
     int (*fakeButton)(Display*, unsigned int, int, unsigned long) = nullptr;
     int (*fakeKey)(Display*, unsigned int, int, unsigned long) = nullptr;
 
-    std::optional<pid_t> windowPid(::Window window) const {
-        Atom type = 0;
+    // A window property: its items of 8 or 32 bits (these as unsigned longs, as
+    // Xlib hands them), none when the window or the property is missing.
+    struct Property {
         int format = 0;
         unsigned long count = 0;
-        unsigned long after = 0;
         unsigned char* data = nullptr;
-        std::optional<pid_t> pid;
-        if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) == Success &&
-            data && format == 32 && count == 1)
-            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-        if (data)
-            XFree(data);
-        return pid;
+        ~Property() {
+            if (data)
+                XFree(data);
+        }
+    };
+    void read(::Window window, Atom property, Atom type, long items, Property& into) const {
+        Atom actual = 0;
+        unsigned long after = 0;
+        if (XGetWindowProperty(display, window, property, 0, items, False, type, &actual,
+                               &into.format, &into.count, &after, &into.data) != Success)
+            into.data = nullptr;
     }
 
-    // A property of 32-bit items (atoms), as a list.
+    std::optional<pid_t> windowPid(::Window window) const {
+        Property pid;
+        read(window, netWmPid, XA_CARDINAL, 1, pid);
+        if (!pid.data || pid.format != 32 || pid.count != 1)
+            return std::nullopt;
+        return static_cast<pid_t>(*reinterpret_cast<unsigned long*>(pid.data));
+    }
+
     std::vector<Atom> atoms(::Window window, Atom property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        std::vector<Atom> result;
-        if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format,
-                               &count, &after, &data) == Success &&
-            data && format == 32) {
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            result.assign(items, items + count);
-        }
-        if (data)
-            XFree(data);
-        return result;
+        Property list;
+        read(window, property, XA_ATOM, 64, list);
+        if (!list.data || list.format != 32)
+            return {};
+        const auto* items = reinterpret_cast<const unsigned long*>(list.data);
+        return std::vector<Atom>(items, items + list.count);
     }
 
     std::string text(::Window window, Atom property, Atom kind) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        std::string result;
-        if (XGetWindowProperty(display, window, property, 0, 1024, False, kind, &type, &format,
-                               &count, &after, &data) == Success &&
-            data && format == 8)
-            result.assign(reinterpret_cast<const char*>(data), count);
-        if (data)
-            XFree(data);
-        return result;
+        Property chars;
+        read(window, property, kind, 1024, chars);
+        if (!chars.data || chars.format != 8)
+            return {};
+        return std::string(reinterpret_cast<const char*>(chars.data), chars.count);
     }
 
     bool nextEvent(XEvent& event, Steady::time_point deadline) const {
