@@ -519,6 +519,9 @@ void wholeGame(bool byKeys) {
                .arg(expected.total));
     answerBox(game, box);
 
+    // Where the box stood, the board is drawn again only after the box has gone:
+    // judge the window once it is still.
+    settledPicture(main);
     QImage screen = screenshot();
     for (int row = 0; row < 6; ++row)
         expect(main.checkMarkShown(screen, row) == expected.made[std::size_t(row)],
