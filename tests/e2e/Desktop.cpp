@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -240,7 +241,23 @@ void keys(const Window& window, const QStringList& keyNames) {
 }
 
 void keys(const QStringList& keyNames) {
+    static const QRegularExpression menuKey(QStringLiteral("^alt\\+[a-z]$"));
     for (const QString& key : keyNames) {
+        if (menuKey.match(key).hasMatch()) {
+            // Alt and a menu's access key, held until the menu shows, as a typist
+            // holds them: the next key is for the menu, and would reach the window
+            // if it came before the menu was up.
+            onX([&] {
+                xSession().drainEvents();
+                xSession().keyDown(key.toStdString());
+            });
+            const bool shown = onX([] {
+                return xSession().waitForMap(0, true, std::chrono::milliseconds(5000)).has_value();
+            });
+            keyUp(key);
+            expect(shown, QStringLiteral("%1 opened no menu").arg(key));
+            continue;
+        }
         onX([&] { xSession().key(key.toStdString()); });
         // A typist's pace: Qt reads each key before the next comes.
         QTest::qWait(12);
