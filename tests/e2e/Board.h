@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The main window seen from outside: where its die places, buttons and menus
-// are, which face each place shows on a screenshot, and the test's own face
+// The main window seen from outside: where its die places and buttons are (as
+// designed, from tests/support/board.json) and where its menus are found on the
+// screen, which face each place shows on a screenshot, and the test's own face
 // files, each a flat colour so that one pixel tells the face.
 
 #include "BoardLayout.h"
