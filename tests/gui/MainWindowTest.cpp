@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "GuiSupport.h"
 #include "HighScoreForm.h"
+#include "Oracle.h"
 #include "Pictures.h"
 #include "WholeGame.h"
 #include "frmPlay.h"
@@ -265,10 +266,25 @@ class MainWindowTest : public WindowTest {
         auto* roll = child<QPushButton>("btnRoll");
         const auto& plan = test::kWholeGamePlan;
         const auto& seconds = test::kWholeGameSeconds;
+        // What the plan puts in each row, by the oracle's dice; the pile's die goes last.
+        std::array<std::vector<int>, kRowCount> rows;
+        for (int row = 0; row < kRowCount; ++row)
+            rows[std::size_t(row)].assign(std::size_t(slotCount(kRows[std::size_t(row)])), 0);
+        int parked = 0;
         for (std::size_t r = 0; r < plan.size(); ++r) {
             clock.now = seconds[r];
             clickOn(roll);
             QCOMPARE(window->board().rollCount, static_cast<int>(r) + 1);
+            const std::array<int, 5> dice = oracle::rollAt(seconds[r]);
+            QCOMPARE(window->board().rollDie, dice);
+            for (std::size_t n = 0; n < dice.size(); ++n) {
+                const Place target = plan[r][n];
+                if (isRow(target.group))
+                    rows[std::size_t(rowNumber(target.group))][std::size_t(target.index - 1)] =
+                        dice[n];
+                else
+                    parked = dice[n];
+            }
             for (int n = 1; n <= 5; ++n) {
                 const int value = window->board().rollDie[static_cast<std::size_t>(n - 1)];
                 QVERIFY(shown(place({Group::Roll, n})) ==
@@ -293,6 +309,7 @@ class MainWindowTest : public WindowTest {
         // The pile's die now goes to the last free row slot.
         clickOn(place({Group::End, 1}));
         clickOn(place({Group::Straight, 5}));
+        rows[0][4] = parked;
         QCOMPARE(window->board().endSlot[0], 0);
         QVERIFY(shown(place({Group::End, 1})) == faceFile(QStringLiteral("emptysquare.bmp")));
 
@@ -309,10 +326,22 @@ class MainWindowTest : public WindowTest {
         QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(seen.buttons, 1);
+        // Every row scores as the oracle figures it, its label and check mark with it.
+        int expectedTotal = 0;
+        for (int row = 0; row < kRowCount; ++row) {
+            const oracle::RowResult figured = oracle::figureRow(row, rows[std::size_t(row)]);
+            const DesignedRow& designed = designedBoard().rows.at(std::size_t(row));
+            QCOMPARE(child<QLabel>(designed.score)->text(),
+                     figured.outcome == oracle::Outcome::LeftAsItWas
+                         ? QString()
+                         : QString::number(figured.score));
+            QCOMPARE(child<DieImage>(designed.check)->isVisible(),
+                     figured.outcome == oracle::Outcome::Made);
+            expectedTotal += figured.score;
+        }
         const QString total = child<QLabel>("lblTotal")->text();
-        QCOMPARE(child<QLabel>("lblRun")->text(), QStringLiteral("36"));
-        QVERIFY(child<DieImage>("imgCheck6")->isVisible());
-        QVERIFY(total.toInt() >= 36);
+        QCOMPARE(total, QString::number(expectedTotal));
+        QCOMPARE(child<QLabel>("lblRun")->text(), QStringLiteral("36")); // the plan's Run
         QVERIFY(child<QLabel>("lblTotalScore")->isVisible());
         // Stored before the box showed, so a game ended while it is open keeps it.
         QCOMPARE(storedWhileShown, total);
