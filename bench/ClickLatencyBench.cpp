@@ -9,8 +9,10 @@
 // for an empty Qt window that only repaints itself on a click, which shows what
 // the X server, Qt's event path and this measurement cost on their own.
 
-#include "XSession.h"
+#include "BoardLayout.h"
+#include "Programs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -26,22 +28,6 @@ constexpr int kDie = 49;
 constexpr auto kQuiet = milliseconds(150); // no change for this long: the click's work is on screen
 constexpr auto kGiveUp = milliseconds(3000);
 constexpr auto kPollPause = std::chrono::microseconds(200);
-
-// The main window's layout, in pixels of its navy panel.
-constexpr std::array<std::array<int, 2>, 5> kRollAt = {
-    {{8, 8}, {64, 8}, {120, 8}, {8, 64}, {64, 64}}};
-constexpr std::array<int, 4> kRollButton = {8, 120, 161, 25};
-struct RowAt {
-    int y;
-    std::array<int, 5> slotX;
-    int slots;
-};
-constexpr std::array<RowAt, 6> kRowsAt = {{{8, {304, 368, 432, 496, 560}, 5},
-                                           {80, {304, 360, 416, 504, 560}, 5},
-                                           {152, {304, 368, 432, 496, 560}, 5},
-                                           {224, {304, 368, 432, 496, 0}, 4},
-                                           {296, {304, 368, 432, 0, 0}, 3},
-                                           {368, {304, 368, 432, 0, 0}, 3}}};
 
 struct Options : ProgramOptions {
     int games = 2;
@@ -113,7 +99,7 @@ struct Running {
 };
 
 Running start(XSession& session, const std::vector<std::string>& argv, const Options& options) {
-    const auto launched = session.launch(argv, options);
+    const auto launched = launch(session, argv, options);
     std::this_thread::sleep_for(milliseconds(1000));
     return Running{launched.pid, session.geometry(launched.mapped.window)};
 }
@@ -161,21 +147,37 @@ int run(const Options& options) {
         const std::array<int, 2> panel = findPanel(session, game.window);
         const int left = panel[0];
         const int top = panel[1];
-        const int menuBarHeight = top - 8 - game.window.y;
-        auto die = [&](int x, int y) { return Rect{left + x, top + y, kDie, kDie}; };
+        const int menuBarHeight = top - test::designedBoard().panel.y() - game.window.y;
+        // The board's controls as designed, on the screen.
+        const test::BoardLayout& board = test::designedBoard();
+        auto onScreen = [&](const QString& name) {
+            const QRect box = board.control(name).box;
+            return Rect{left + box.x(), top + box.y(), box.width(), box.height()};
+        };
         auto centre = [](const Rect& r) {
             return std::array<int, 2>{r.x + r.width / 2, r.y + r.height / 2};
         };
-        const Rect rolledArea{left + 8, top + 8, 161, 105};
-        const Rect rollButton{left + kRollButton[0], top + kRollButton[1], kRollButton[2],
-                              kRollButton[3]};
+        std::vector<Rect> rolledPlaces;
+        for (const QString& name : board.rolled)
+            rolledPlaces.push_back(onScreen(name));
+        // The smallest box around the five rolled dice.
+        Rect rolledArea = rolledPlaces.front();
+        for (const Rect& r : rolledPlaces) {
+            const int right = std::max(rolledArea.x + rolledArea.width, r.x + r.width);
+            const int bottom = std::max(rolledArea.y + rolledArea.height, r.y + r.height);
+            rolledArea.x = std::min(rolledArea.x, r.x);
+            rolledArea.y = std::min(rolledArea.y, r.y);
+            rolledArea.width = right - rolledArea.x;
+            rolledArea.height = bottom - rolledArea.y;
+        }
+        const Rect rollButton = onScreen(board.rollButton);
 
         for (int g = 0; g < options.games; ++g) {
             newGame(session, game.window, menuBarHeight);
             std::vector<Rect> targets;
-            for (const RowAt& row : kRowsAt)
-                for (int k = 0; k < row.slots; ++k)
-                    targets.push_back(die(row.slotX[static_cast<std::size_t>(k)], row.y));
+            for (const test::DesignedRow& row : board.rows)
+                for (const QString& slot : row.slotNames)
+                    targets.push_back(onScreen(slot));
             // An empty place as the screen shows it, to check the game's end below.
             const auto empty = session.grab(targets.front());
             std::size_t next = 0;
@@ -184,8 +186,7 @@ int run(const Options& options) {
                 const Latency rolled = clicker.click(bx, by, {rolledArea});
                 rollFirst.push_back(rolled.firstChange);
                 roll.push_back(rolled.complete);
-                for (const auto& at : kRollAt) {
-                    const Rect source = die(at[0], at[1]);
+                for (const Rect& source : rolledPlaces) {
                     const auto [sx, sy] = centre(source);
                     take.push_back(clicker.click(sx, sy, {source}).complete);
                     const Rect target = targets.at(next++);
@@ -198,8 +199,8 @@ int run(const Options& options) {
             for (const Rect& target : targets)
                 if (session.grab(target) == empty)
                     throw BenchError("a row slot is still empty after the game's 25 drops");
-            for (const auto& at : kRollAt)
-                if (session.grab(die(at[0], at[1])) != empty)
+            for (const Rect& source : rolledPlaces)
+                if (session.grab(source) != empty)
                     throw BenchError("a rolled place is not empty after the game's 25 drops");
         }
     } catch (...) {

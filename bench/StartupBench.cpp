@@ -9,7 +9,7 @@
 // After the map the window's pixels are sampled until they show what they will
 // keep showing: that is the first paint.
 
-#include "XSession.h"
+#include "Programs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +41,7 @@ constexpr auto kSettle = std::chrono::milliseconds(1000);
 
 RunResult runOnce(XSession& session, const std::vector<std::string>& program,
                   const Options& options) {
-    const auto [pid, start, mapped] = session.launch(program, options);
+    const auto [pid, start, mapped] = launch(session, program, options);
     RunResult result;
     result.mapped = millisecondsBetween(start, mapped.at);
     result.atMap = readMemory(pid);
@@ -100,7 +100,7 @@ struct Contender {
 // runs fit in little time.
 double mappedOnce(XSession& session, const std::vector<std::string>& program,
                   const Options& options) {
-    const auto [pid, start, mapped] = session.launch(program, options);
+    const auto [pid, start, mapped] = launch(session, program, options);
     stopProgram(pid);
     session.waitForUnmap(mapped.window, std::chrono::seconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

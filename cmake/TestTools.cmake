@@ -71,12 +71,15 @@ else()
         quintumble_test_tool_missing(libqt6svg6)
     endif()
 endif()
-find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
-    pkg_check_modules(QUINTUMBLE_TEST_XCB QUIET xcb)
+# The X harness of the end-to-end tests: Xlib to build with, and the XTEST library
+# that it opens at run time for the real pointer and keyboard.
+find_package(X11 QUIET)
+if(NOT X11_FOUND)
+    quintumble_test_tool_missing(libx11-dev)
 endif()
-if(NOT QUINTUMBLE_TEST_XCB_FOUND)
-    quintumble_test_tool_missing(libxcb1-dev)
+find_library(QUINTUMBLE_TEST_XTST NAMES libXtst.so.6 Xtst)
+if(NOT QUINTUMBLE_TEST_XTST)
+    quintumble_test_tool_missing(libxtst6)
 endif()
 
 # The fuzzers are built by clang++ with its libFuzzer runtime; a clang++ without the runtime

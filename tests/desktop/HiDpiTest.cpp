@@ -3,11 +3,11 @@
 // set by the test's environment): the layout grows as one, and the pictures the
 // window carries are drawn at the full density instead of being blown up.
 #include "AboutForm.h"
+#include "BoardLayout.h"
 #include "GuiSupport.h"
 #include "Pictures.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include <memory>
 
@@ -113,11 +113,14 @@ class HiDpiTest : public WindowTest {
 
     // The layout is the one of a 96 dpi screen, measured in window pixels.
     void placesKeepTheirWindowPixelPositions() {
-        QCOMPARE(child<DieImage>("imgStr1")->geometry(), QRect(304, 8, 49, 49));
-        QCOMPARE(child<DieImage>("imgFull4")->geometry(), QRect(504, 80, 49, 49));
-        QCOMPARE(child<DieImage>("imgEnd3")->geometry(), QRect(120, 216, 49, 49));
-        QCOMPARE(child<QPushButton>("btnRoll")->geometry(), QRect(8, 120, 161, 25));
-        QCOMPARE(child<QWidget>("pnlMain")->geometry(), QRect(0, 8, 689, 425));
+        const BoardLayout& designed = designedBoard();
+        QCOMPARE(child<QWidget>(designed.panelName)->geometry(), designed.panel);
+        for (const DesignedControl& control : designed.controls) {
+            const QWidget* widget = child<QWidget>(control.name);
+            QVERIFY2(widget->pos() == control.box.topLeft(), qPrintable(control.name));
+            QVERIFY2(!control.hasSize() || widget->size() == control.box.size(),
+                     qPrintable(control.name));
+        }
     }
 
     void theEmptySlotFrameIsFourDevicePixelsWideInItsExactColours() {

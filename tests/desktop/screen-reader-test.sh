@@ -47,6 +47,12 @@ unset QT_ACCESSIBILITY NO_AT_BRIDGE
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../e2e/lsan.supp"
 
+# The client judges the dice and the scores by the tests' own oracle.
+export QUINTUMBLE_ORACLE=$build/tests/support/quintumble_oracle
+QUINTUMBLE_FROZEN_SECONDS=$(date -u -d "$frozen" +%s)
+export QUINTUMBLE_FROZEN_SECONDS
+[[ -x $QUINTUMBLE_ORACLE ]] || { echo "FAIL: $QUINTUMBLE_ORACLE is not built"; exit 1; }
+
 cd "$work"
 dbus-run-session -- /usr/bin/python3 "$here/screen_reader_client.py" \
     faketime --exclude-monotonic -f "$frozen" "$build/app/quintumble"

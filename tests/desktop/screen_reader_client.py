@@ -10,109 +10,40 @@ reads. One take and one drop go through a place's Press action instead, as a
 screen reader's own command would. Then it reads the Congratulations box and
 the three dialogs. Every event is printed as it arrives.
 
-Usage: screen_reader_client.py GAME_COMMAND... (run in the game's folder)
+Usage: screen_reader_client.py GAME_COMMAND... (run in the game's folder, with
+QUINTUMBLE_ORACLE naming the oracle command and QUINTUMBLE_FROZEN_SECONDS the
+second the game's clock stands at)
 """
 
 import os
 import signal
 import subprocess
 import sys
-import time
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
-CAPTION = "Quintumble v1.0 for Windows"
-ROWS = ["Straight", "Full House", "5 of a Kind", "4 of a Kind", "3 of a Kind", "Run"]
-SLOTS = [5, 5, 5, 4, 3, 3]
-EVENTS = [
-    "object:state-changed:focused",
-    "object:property-change:accessible-value",
-    "object:property-change:accessible-description",
-    "object:property-change:accessible-name",
-]
+import pyatspi  # noqa: E402
 
+import atspi  # noqa: E402
+from atspi import Failure, Listener, expect  # noqa: E402
+import board as design  # noqa: E402
 
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
+LAYOUT = design.layout()
+CAPTION = LAYOUT["window"]["caption"]
+ROWS = [row["text"] for row in LAYOUT["rows"]]
+SLOTS = [len(row["slots"]) for row in LAYOUT["rows"]]
 
 
 def rolled(n):
-    return "Rolled die %d" % n
+    return design.rolled_name(n)
 
 
 def slot(row, k):
-    return "%s, slot %d" % (ROWS[row], k)
+    return design.slot_name(LAYOUT["rows"][row], k)
 
 
 def pile(n):
-    return "Use At End, place %d" % n
-
-
-def describe(accessible):
-    try:
-        return "%s %r" % (accessible.getRoleName(), accessible.name)
-    except Exception:  # an object that has gone away
-        return "(gone)"
-
-
-class Reader:
-    """The events the game sends, kept in order, and the objects it shows."""
-
-    def __init__(self):
-        self.events = []
-        self.focused = None
-        pyatspi.Registry.registerEventListener(self.heard, *EVENTS)
-
-    def heard(self, event):
-        kind = str(event.type)
-        source = event.source
-        if kind.startswith("object:state-changed:focused"):
-            if not event.detail1:
-                return
-            self.focused = source.name
-            text = "focus       %s, %s" % (describe(source), source.description)
-        elif kind.endswith("accessible-value"):
-            text = "value       %s: %g" % (describe(source), source.queryValue().currentValue)
-        elif kind.endswith("accessible-description"):
-            text = "description %s: %r" % (describe(source), source.description)
-        else:
-            text = "name        %s" % describe(source)
-        self.events.append((kind, source.name, text))
-        print("  " + text, flush=True)
-
-    def pump(self, seconds):
-        context = GLib.MainContext.default()
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
-
-    def wait(self, done, what, seconds=60):
-        context = GLib.MainContext.default()
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            if done():
-                return
-            time.sleep(0.01)
-        raise Failure("no %s within %d s" % (what, seconds))
-
-    def mark(self):
-        return len(self.events)
-
-    def wait_event(self, since, kind, name, what):
-        def seen():
-            return any(k.startswith(kind) and n == name for k, n, _ in self.events[since:])
-
-        self.wait(seen, what)
+    return design.pile_name(LAYOUT, n)
 
 
 class Session:
@@ -123,10 +54,12 @@ class Session:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # faketime runs the game as its child: the group is stopped as one.
         self.game = subprocess.Popen(game_command, env=env, start_new_session=True)
-        self.reader = Reader()
+        self.reader = Listener()
         self.app = None
         self.window = None
         self.places = {}
+        self.oracle = design.Oracle()
+        self.frozen = int(os.environ["QUINTUMBLE_FROZEN_SECONDS"])
 
     def close(self):
         # faketime removes its shared memory only when its child ends: killed
@@ -145,66 +78,6 @@ class Session:
             except ProcessLookupError:
                 pass
             process.wait()
-
-    # --- finding things -------------------------------------------------------
-
-    def find_app(self):
-        def found():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for app in desktop:
-                if app is not None and app.name == "Quintumble":
-                    self.app = app
-                    return True
-            return False
-
-        self.reader.wait(found, "application \"Quintumble\" on the desktop", 30)
-
-    def descendants(self, root):
-        stack = [root]
-        while stack:
-            node = stack.pop()
-            yield node
-            stack.extend(child for child in node if child is not None)
-
-    def window_named(self, caption):
-        """The application's window of that caption, while it is shown."""
-        for window in self.app:
-            if window is not None and window.name == caption:
-                if window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window
-        return None
-
-    def wait_window(self, caption):
-        holder = []
-
-        def found():
-            window = self.window_named(caption)
-            if window is not None:
-                holder.append(window)
-            return bool(holder)
-
-        self.reader.wait(found, "window %r shown" % caption)
-        return holder[0]
-
-    def wait_closed(self, caption):
-        self.reader.wait(lambda: self.window_named(caption) is None, "window %r closed" % caption)
-
-    def read_window(self, window):
-        """The texts and buttons of a box or dialog, as a screen reader reads them out."""
-        texts, buttons = [], []
-        for node in self.descendants(window):
-            if node is window:
-                continue
-            role = node.getRole()
-            if role == pyatspi.ROLE_PUSH_BUTTON:
-                buttons.append(node.name)
-            elif role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and node.name:
-                texts.append(node.name)
-            elif role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH):
-                text = node.queryText()
-                texts.append(text.getText(0, text.characterCount))
-        print("  read %s: texts %r, buttons %r" % (describe(window), texts, buttons), flush=True)
-        return texts, buttons
 
     # --- the keyboard ---------------------------------------------------------
 
@@ -226,7 +99,7 @@ class Session:
     def menu(self, title, item, first_item, ends_game=False):
         """Opens a menu by Alt and its letter, and once it shows, chooses an item by its letter."""
         popup = None
-        for node in self.descendants(self.window):
+        for node in atspi.walk(self.window):
             if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == first_item:
                 popup = node.parent
         expect(popup is not None, "no menu holds %r" % first_item)
@@ -235,7 +108,7 @@ class Session:
         self.xdotool("windowfocus", "--sync", self.main_id)
         self.xdotool("keydown", "alt+" + title)
         try:
-            self.reader.wait(lambda: popup.getState().contains(pyatspi.STATE_SHOWING),
+            atspi.wait_for(lambda: popup.getState().contains(pyatspi.STATE_SHOWING),
                              "the menu with %r open" % first_item)
         finally:
             self.xdotool("keyup", "alt+" + title)
@@ -286,10 +159,9 @@ class Session:
             since = self.reader.mark()
             self.keys("space")
         else:
-            action = self.places[name].queryAction()
-            names = [action.getName(i) for i in range(action.nActions)]
+            names = atspi.action_names(self.places[name])
             expect("Press" in names, "%r offers no Press action: %r" % (name, names))
-            action.doAction(names.index("Press"))
+            atspi.act(self.places[name])
         self.reader.wait_event(since, "object:property-change:accessible-description", name,
                                "new description of %r" % name)
 
@@ -310,7 +182,7 @@ class Session:
     def drop(self, name, source, pips, how, roll_dice_on=True):
         print("== drop on %s by %s" % (name, how), flush=True)
         self.act(name, how, roll_dice_on)
-        self.reader.wait(lambda: self.value(source) == (0, "empty"), "%r emptied" % source)
+        atspi.wait_for(lambda: self.value(source) == (0, "empty"), "%r emptied" % source)
         expect(self.value(name) == (pips, str(pips)),
                "%r reads %r after the drop" % (name, self.value(name)))
 
@@ -327,10 +199,10 @@ class Session:
         return [pips for pips, _ in dice]
 
     def run(self):
-        self.find_app()
-        self.window = self.wait_window(CAPTION)
+        self.app = atspi.application()
+        self.window = atspi.wait_window(self.app, CAPTION)
         self.main_id = self.window_id()
-        for node in self.descendants(self.window):
+        for node in atspi.walk(self.window):
             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
                 self.places[node.name] = node
         names = [rolled(n) for n in range(1, 6)] + [pile(n) for n in range(1, 4)]
@@ -342,7 +214,7 @@ class Session:
             expect(self.value(name) == (0, "empty"), "%r reads %r" % (name, self.value(name)))
         print("found the 33 places, each a focusable push button reading \"empty\"", flush=True)
         # The client's interest in events reaches the game over the bus.
-        self.reader.pump(1.0)
+        self.reader.settle(1.0)
 
         print("== New Game by Alt+F, N", flush=True)
         since = self.reader.mark()
@@ -354,17 +226,20 @@ class Session:
         # the pile until the fifth roll; the other rows fill in order.
         rows_left = [slot(r, k) for r in range(1, 6) for k in range(1, SLOTS[r] + 1)]
         parked = None
-        total = 0
+        placed = {}
+        frozen_dice = self.oracle.dice(self.frozen)
         for number in range(1, 6):
             keys = ["space"] if number == 1 else ["ctrl+Home", "Down", "Down", "space"]
             dice = self.roll(number, keys)
+            expect(dice == frozen_dice,
+                   "roll %d is %r, not the dice of its second %r" % (number, dice, frozen_dice))
             if number == 1:
                 expect(sorted(dice) == [2, 3, 4, 5, 6],
                        "the first roll is %r, not one die of each from 2 to 6" % dice)
             if number == 5:
                 # Roll Dice is off now: the focus goes to the dice just rolled.
-                self.reader.wait(lambda: self.reader.focused == rolled(1),
-                                 "focus on %r after the fifth roll" % rolled(1))
+                atspi.wait_for(lambda: self.reader.focused == rolled(1),
+                               "focus on %r after the fifth roll" % rolled(1))
             for n, pips in enumerate(dice, start=1):
                 if number == 1 and n == 5:
                     target, parked = pile(1), pips
@@ -376,9 +251,13 @@ class Session:
                 on = number < 5
                 self.take(rolled(n), how, on)
                 self.drop(target, rolled(n), pips, how, on)
+                placed[target] = pips
         # In the end phase the pile's die comes back to its place in the Straight.
         self.take(pile(1), "keys", False)
         self.drop(slot(0, parked - 1), pile(1), parked, "keys", False)
+        placed[slot(0, parked - 1)] = parked
+        figured = [self.oracle.score(r, [placed.get(slot(r, k), 0) for k in range(1, SLOTS[r] + 1)])
+                   for r in range(len(ROWS))]
 
         print("== Figure Total Score by Enter", flush=True)
         since = self.reader.mark()
@@ -386,8 +265,10 @@ class Session:
         self.reader.wait_event(since, "object:state-changed:focused", "Figure Total Score",
                                "focus on Figure Total Score")
         self.keys("Return")
-        self.reader.wait_event(since, "object:property-change:accessible-name",
-                               "Straight score: 70", "the Straight's score")
+        for row, (outcome, score) in zip(ROWS, figured):
+            self.reader.wait_event(since, "object:property-change:accessible-name",
+                                   "%s score: %d" % (row, score),
+                                   "the %s's score %d (%s)" % (row, score, outcome))
         totals = []
 
         def total_named():
@@ -395,35 +276,36 @@ class Session:
                          if k.endswith("accessible-name") and n.startswith("Total score: ")]
             return bool(totals)
 
-        self.reader.wait(total_named, "the total score")
+        atspi.wait_for(total_named, "the total score")
         total = int(totals[-1].split(": ")[1])
-        expect(total >= 70, "the total reads %d" % total)
+        expect(total == sum(score for _, score in figured),
+               "the total reads %d, the rows %r" % (total, figured))
 
-        box = self.wait_window("Congratulations")
-        texts, buttons = self.read_window(box)
+        box = atspi.wait_window(self.app, "Congratulations")
+        texts, buttons = atspi.read_window(box)
         expect("You Set A New High Score" in texts, "the box says %r" % texts)
         expect(buttons == ["OK"], "the box's buttons are %r" % buttons)
         self.keys("Return", focus_main=False)
-        self.wait_closed("Congratulations")
+        atspi.wait_closed(self.app, "Congratulations")
 
         # The dialogs, each opened by its access keys and read out.
         print("== Help > About by Alt+H, A", flush=True)
         self.menu("h", "a", "Rules")
-        about = self.wait_window("About")
-        texts, buttons = self.read_window(about)
+        about = atspi.wait_window(self.app, "About")
+        texts, buttons = atspi.read_window(about)
         expect(any("reserve" in t and "rights" in t for t in texts), "About says %r" % texts)
         expect(buttons == ["OK"], "About's buttons are %r" % buttons)
         self.keys("Return", focus_main=False)
-        self.wait_closed("About")
+        atspi.wait_closed(self.app, "About")
 
         print("== Help > Rules by Alt+H, R", flush=True)
         self.menu("h", "r", "Rules")
-        rules = self.wait_window("How To Play")
-        texts, buttons = self.read_window(rules)
+        rules = atspi.wait_window(self.app, "How To Play")
+        texts, buttons = atspi.read_window(rules)
         expect(any(t.startswith("Rules of the Game\n") for t in texts), "How To Play says %r" % texts)
         expect(buttons == ["OK"], "How To Play's buttons are %r" % buttons)
         self.keys("Tab", "Return", focus_main=False)
-        self.wait_closed("How To Play")
+        atspi.wait_closed(self.app, "How To Play")
 
         print("== New Game, then File > High Score by Alt+F, G", flush=True)
         since = self.reader.mark()
@@ -431,12 +313,12 @@ class Session:
         self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
                                "focus on Roll Dice after New Game")
         self.menu("f", "g", "New Game")
-        best = self.wait_window("High Score")
-        texts, buttons = self.read_window(best)
+        best = atspi.wait_window(self.app, "High Score")
+        texts, buttons = atspi.read_window(best)
         expect("High Score" in texts and str(total) in texts, "High Score says %r" % texts)
         expect(buttons == ["OK"], "High Score's buttons are %r" % buttons)
         self.keys("Return", focus_main=False)
-        self.wait_closed("High Score")
+        atspi.wait_closed(self.app, "High Score")
 
         print("== File > Exit by Alt+F, X", flush=True)
         self.menu("f", "x", "New Game", ends_game=True)

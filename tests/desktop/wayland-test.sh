@@ -72,10 +72,10 @@ fi
 env -i HOME="$HOME_DIR" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" \
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     SDL_AUDIODRIVER=dummy LANG=C.UTF-8 TZ=UTC "${sanitizers[@]}" \
-    LD_PRELOAD="$preload" FAKETIME="2024-01-01 00:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    LD_PRELOAD="$preload" FAKETIME="$FROZEN" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$PREFIX/games/quintumble" >"$WORK/game.log" 2>&1 &
 game=$!
-/usr/bin/python3 "$HERE/wayland-play.py" "$game" >"$WORK/play.log" 2>&1
+/usr/bin/python3 "$HERE/wayland-play.py" "$game" "$(date -u -d "$FROZEN" +%s)" >"$WORK/play.log" 2>&1
 played=$?
 echo "$played" >"$WORK/play.status"
 # File > Exit ends the game; one that hangs, or a game given up, is killed and fails.
@@ -98,8 +98,14 @@ faketime_library=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/faketime/lib
 if ! check "libfaketime is installed" test -f "$faketime_library"; then
     finish
 fi
+# The player judges the dice and the scores by the tests' own oracle.
+oracle=$build/tests/support/quintumble_oracle
+if ! check "the oracle is built: $oracle" test -x "$oracle"; then
+    finish
+fi
 libraries=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-MESA_LIBRARIES="$libraries/libEGL_mesa.so.0 $libraries/dri/swrast_dri.so" \
+FROZEN="2024-01-01 00:00:00" QUINTUMBLE_ORACLE="$oracle" \
+    MESA_LIBRARIES="$libraries/libEGL_mesa.so.0 $libraries/dri/swrast_dri.so" \
     FAKETIME_LIBRARY="$faketime_library" WORK="$work" HERE="$here" PREFIX="$prefix" HOME_DIR="$home" RUNTIME="$runtime" SOCKET="$socket" \
     timeout 240 dbus-run-session -- bash "$work/session.sh" >"$work/session.log" 2>&1 || true
 

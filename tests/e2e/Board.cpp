@@ -7,35 +7,18 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace quintumble::e2e {
 namespace {
 
-constexpr int kPlaceSize = 49;
+constexpr int kPlaceSize = 49; // a die place, and each test face filling it
 const QRgb kNavy = qRgb(0, 0, 128);
 
-struct PlaceSpot {
-    const char* name;
-    QPoint at;
-};
-
-const std::array<PlaceSpot, PlaceCount> kPlaces = {{
-    {"imgRoll1", {8, 8}},      {"imgRoll2", {64, 8}},     {"imgRoll3", {120, 8}},
-    {"imgRoll4", {8, 64}},     {"imgRoll5", {64, 64}},    {"imgStr1", {304, 8}},
-    {"imgStr2", {368, 8}},     {"imgStr3", {432, 8}},     {"imgStr4", {496, 8}},
-    {"imgStr5", {560, 8}},     {"imgFull1", {304, 80}},   {"imgFull2", {360, 80}},
-    {"imgFull3", {416, 80}},   {"imgFull4", {504, 80}},   {"imgFull5", {560, 80}},
-    {"imgFive1", {304, 152}},  {"imgFive2", {368, 152}},  {"imgFive3", {432, 152}},
-    {"imgFive4", {496, 152}},  {"imgFive5", {560, 152}},  {"imgFour1", {304, 224}},
-    {"imgFour2", {368, 224}},  {"imgFour3", {432, 224}},  {"imgFour4", {496, 224}},
-    {"imgThree1", {304, 296}}, {"imgThree2", {368, 296}}, {"imgThree3", {432, 296}},
-    {"imgRun1", {304, 368}},   {"imgRun2", {368, 368}},   {"imgRun3", {432, 368}},
-    {"imgEnd1", {8, 216}},     {"imgEnd2", {64, 216}},    {"imgEnd3", {120, 216}},
-}};
-
-const std::array<int, 6> kRowTop = {8, 80, 152, 224, 296, 368};
-constexpr QPoint kRollDiceCentre(8 + 161 / 2, 120 + 25 / 2);
-constexpr QPoint kFigureCentre(8 + 161 / 2, 352 + 25 / 2);
+// The board as designed, and where its buttons are clicked.
+const test::BoardLayout& board() {
+    return test::designedBoard();
+}
 
 // The test faces: the empty face, then dice 1 to 6 plain, then selected. Each
 // is far from the others and from the window's own colours.
@@ -129,11 +112,11 @@ QByteArray bitmap24(const QColor& colour) {
 } // namespace
 
 QString placeName(int place) {
-    return QString::fromLatin1(kPlaces.at(std::size_t(place)).name);
+    return board().places().at(place);
 }
 
 QPoint placeOnPanel(int place) {
-    return kPlaces.at(std::size_t(place)).at;
+    return board().control(placeName(place)).box.topLeft();
 }
 
 QString faceName(int face) {
@@ -169,40 +152,19 @@ void copyDataFiles(const QString& dir, const QStringList& names) {
 }
 
 std::array<int, 5> diceAt(std::int64_t seconds) {
-    // Seeded with the second's low 32 bits; each draw keeps the top half of a 64-bit state.
-    std::uint64_t state = static_cast<std::uint32_t>(seconds);
-    std::array<int, 5> dice{};
-    for (int& die : dice) {
-        state = state * 0x0000015A00004E35ULL + 1;
-        die = static_cast<int>(((state >> 32) & 0x7FFFFFFF) % 6) + 1;
-    }
-    return dice;
+    return oracle::rollAt(seconds);
 }
 
 RowScores scoreRows(const Rows& rows) {
+    const std::array<std::span<const int>, 6> cells = {rows.straight, rows.fullHouse, rows.fiveKind,
+                                                       rows.fourKind, rows.threeKind, rows.run};
     RowScores result;
-    auto score = [&](int row, auto cells, bool shape, int bonus) {
-        const bool filled = std::all_of(cells.begin(), cells.end(), [](int v) { return v > 0; });
-        result.made[std::size_t(row)] = shape && filled;
-        result.score[std::size_t(row)] =
-            shape && filled ? std::accumulate(cells.begin(), cells.end(), 0) + bonus : 0;
-    };
-    auto ascending = [](auto cells) {
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            if (cells[i] != cells[i - 1] + 1)
-                return false;
-        return true;
-    };
-    auto equal = [](auto cells) {
-        return std::all_of(cells.begin(), cells.end(), [&](int v) { return v == cells[0]; });
-    };
-    const auto& f = rows.fullHouse;
-    score(0, rows.straight, ascending(rows.straight), 50);
-    score(1, f, f[0] == f[1] && f[1] == f[2] && f[3] == f[4], 50);
-    score(2, rows.fiveKind, equal(rows.fiveKind), 50);
-    score(3, rows.fourKind, equal(rows.fourKind), 40);
-    score(4, rows.threeKind, equal(rows.threeKind), 30);
-    score(5, rows.run, ascending(rows.run), 30);
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const oracle::RowResult figured = oracle::figureRow(int(row), cells[row]);
+        result.outcome[row] = figured.outcome;
+        result.made[row] = figured.outcome == oracle::Outcome::Made;
+        result.score[row] = figured.score;
+    }
     result.total = std::accumulate(result.score.begin(), result.score.end(), 0);
     return result;
 }
@@ -245,9 +207,7 @@ MainWindow::MainWindow(Game& game) : game_(game), window_(game.waitForMainWindow
 }
 
 QString MainWindow::caption() {
-    return tool(QStringLiteral("xdotool"),
-                {QStringLiteral("getwindowname"), QString::number(window_.id)})
-        .trimmed();
+    return windowName(window_);
 }
 
 QPoint MainWindow::panelOnScreen() const {
@@ -259,15 +219,15 @@ QImage MainWindow::grab(const QImage& screen) const {
 }
 
 void MainWindow::clickPlace(int place) {
-    click(window_, panel_ + placeOnPanel(place) + QPoint(kPlaceSize / 2, kPlaceSize / 2));
+    click(window_, panel_ + board().control(placeName(place)).centre());
 }
 
 void MainWindow::clickRollDice() {
-    click(window_, panel_ + kRollDiceCentre);
+    click(window_, panel_ + board().control(board().rollButton).centre());
 }
 
 void MainWindow::clickFigureTotalScore() {
-    click(window_, panel_ + kFigureCentre);
+    click(window_, panel_ + board().control(board().figureButton).centre());
 }
 
 Faces MainWindow::faces(const QImage& screen) const {
@@ -307,7 +267,8 @@ void MainWindow::waitForFaces(const Faces& expected, const QString& step, int de
 }
 
 bool MainWindow::checkMarkShown(const QImage& screen, int row) const {
-    const QPoint at = panelOnScreen() + QPoint(624, kRowTop.at(std::size_t(row)));
+    const QPoint at =
+        panelOnScreen() + board().control(board().rows.at(std::size_t(row)).check).box.topLeft();
     int white = 0;
     for (int y = 0; y < kPlaceSize; ++y)
         for (int x = 0; x < kPlaceSize; ++x)
@@ -369,18 +330,17 @@ void MainWindow::chooseByKeys(const QString& title, const QString& item) {
     expect(!game_.hasWindow(isMenu), QStringLiteral("a menu is already open"));
     // Alt is held until the menu shows, as a typist holds it: let go sooner, on a
     // slow run, it would reach the menu bar before the menu and close the menu again.
-    tool(QStringLiteral("xdotool"),
-         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window_.id)});
+    focus(window_);
     const QString chord = QStringLiteral("alt+") + title;
-    tool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), chord});
+    keyDown(chord);
     Window popup;
     try {
         popup = game_.waitForWindow(isMenu, QStringLiteral("menu Alt+%1").arg(title), 5000);
     } catch (const Failure&) {
-        tool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord});
+        keyUp(chord);
         throw;
     }
-    tool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord});
+    keyUp(chord);
     keys({item});
     game_.waitForWindowGone(popup, 5000);
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The main window seen from outside: where its die places, buttons and menus
-// are, which face each place shows on a screenshot, and the test's own face
+// The main window seen from outside: where its die places and buttons are (as
+// designed, from tests/support/board.json) and where its menus are found on the
+// screen, which face each place shows on a screenshot, and the test's own face
 // files, each a flat colour so that one pixel tells the face.
 
+#include "BoardLayout.h"
 #include "Desktop.h"
+#include "Oracle.h"
 
 #include <QColor>
 #include <QImage>
@@ -56,7 +59,7 @@ void writeTestFaces(const QString& dir);
 // Copies the generated files (faces or sounds) from the game's data folder.
 void copyDataFiles(const QString& dir, const QStringList& names);
 
-// The five dice of a roll made at calendar second `seconds`, by the game's generator.
+// The five dice of a roll made at calendar second `seconds`, by the tests' oracle.
 std::array<int, 5> diceAt(std::int64_t seconds);
 
 // The rows as the player fills them, and what they score.
@@ -65,9 +68,11 @@ struct Rows {
     std::array<int, 4> fourKind{};
     std::array<int, 3> threeKind{}, run{};
 };
+// What the tests' oracle says figuring makes of the rows, after a New Game.
 struct RowScores {
     std::array<int, 6> score{};
     std::array<bool, 6> made{};
+    std::array<oracle::Outcome, 6> outcome{};
     int total = 0;
 };
 RowScores scoreRows(const Rows& rows);

@@ -5,16 +5,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -25,6 +25,17 @@ namespace quintumble::e2e {
 void fail(const QString& message) {
     throw Failure(message);
 }
+
+namespace {
+
+// The harness's connection, closed before its server stops: Xlib ends a
+// program whose server goes away under an open connection.
+std::unique_ptr<x11::XSession>& harness() {
+    static std::unique_ptr<x11::XSession> session;
+    return session;
+}
+
+} // namespace
 
 QImage& lastScreenshot() {
     static QImage image;
@@ -130,6 +141,7 @@ bool XServer::start(QString& reason) {
 void XServer::stop() {
     if (pid_ <= 0)
         return;
+    harness().reset();
     ::kill(pid_, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
@@ -144,109 +156,49 @@ void XServer::stop() {
 }
 
 // ---------------------------------------------------------------------------
-// Window properties and the close request
+// The X harness
 
-XConnection::XConnection() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_))
-        fail(QStringLiteral("cannot connect to the X server %1")
-                 .arg(qEnvironmentVariable("DISPLAY")));
-}
+namespace {
 
-XConnection::~XConnection() {
-    xcb_disconnect(connection_);
-}
-
-std::uint32_t XConnection::atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    expect(reply != nullptr, QStringLiteral("cannot intern atom %1").arg(QLatin1String(name)));
-    const std::uint32_t value = reply->atom;
-    std::free(reply);
-    return value;
-}
-
-QString XConnection::atomName(std::uint32_t value) {
-    xcb_get_atom_name_reply_t* reply =
-        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, value), nullptr);
-    if (reply == nullptr)
-        return {};
-    const QString name =
-        QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
-    std::free(reply);
-    return name;
-}
-
-QString XConnection::windowType(std::uint32_t window) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 8),
-        nullptr);
-    if (reply == nullptr)
-        return {};
-    QString type;
-    if (xcb_get_property_value_length(reply) >= 4)
-        type = atomName(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply)));
-    std::free(reply);
-    return type;
-}
-
-bool XConnection::overrideRedirect(std::uint32_t window) {
-    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, window), nullptr);
-    if (reply == nullptr)
-        return false;
-    const bool result = reply->override_redirect != 0;
-    std::free(reply);
-    return result;
-}
-
-void XConnection::requestClose(std::uint32_t window) {
-    const std::uint32_t protocols = atom("WM_PROTOCOLS");
-    const std::uint32_t deleteWindow = atom("WM_DELETE_WINDOW");
-
-    // A window manager only sends the request to a window that lists it.
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, protocols, XCB_ATOM_ATOM, 0, 32),
-        nullptr);
-    bool listed = false;
-    if (reply != nullptr) {
-        const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            listed = listed || atoms[i] == deleteWindow;
-        std::free(reply);
+// Runs a call of the X harness; its errors are the case's failures.
+template <typename Call> auto onX(Call call) {
+    try {
+        return call();
+    } catch (const x11::XError& error) {
+        fail(QStringLiteral("X server %1: %2")
+                 .arg(qEnvironmentVariable("DISPLAY"), QString::fromStdString(error.what())));
     }
-    expect(listed, QStringLiteral("window 0x%1 does not take WM_DELETE_WINDOW").arg(window, 0, 16));
-
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = protocols;
-    event.data.data32[0] = deleteWindow;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection_);
 }
 
-XConnection& x11() {
-    static XConnection connection;
-    return connection;
+} // namespace
+
+x11::XSession& xSession() {
+    if (!harness())
+        harness() = onX([] { return std::make_unique<x11::XSession>(); });
+    return *harness();
+}
+
+QString windowName(const Window& window) {
+    return onX([&] { return QString::fromStdString(xSession().name(window.id)); });
+}
+
+void requestClose(const Window& window) {
+    onX([&] { xSession().requestClose(window.id); });
 }
 
 // ---------------------------------------------------------------------------
 // Screen and input
 
 QImage screenshot() {
-    static QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("screen.png"));
-    tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
-    QImage image(file);
-    expect(!image.isNull(), QStringLiteral("import wrote no readable picture"));
-    image = image.convertToFormat(QImage::Format_RGB32);
+    const x11::Rect whole = onX([] { return xSession().screen(); });
+    const std::vector<std::uint32_t> pixels = onX([&] { return xSession().grab(whole); });
+    QImage image(whole.width, whole.height, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < whole.width; ++x)
+            line[x] =
+                0xFF000000U | pixels[std::size_t(y) * std::size_t(whole.width) + std::size_t(x)];
+    }
     lastScreenshot() = image;
     return image;
 }
@@ -273,24 +225,55 @@ void click(const Window& window, QPoint at) {
     if (last.when.isValid() && last.window == window.id && (last.at - at).manhattanLength() < 8 &&
         last.when.elapsed() < 700)
         QTest::qWait(int(700 - last.when.elapsed()));
-    tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.id),
-          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-          QStringLiteral("1")});
+    const QPoint onScreen = window.geometry.topLeft() + at;
+    onX([&] {
+        xSession().moveTo(onScreen.x(), onScreen.y());
+        xSession().leftClick();
+    });
     last.window = window.id;
     last.at = at;
     last.when.start();
 }
 
 void keys(const Window& window, const QStringList& keyNames) {
-    tool(QStringLiteral("xdotool"),
-         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.id)});
+    focus(window);
     keys(keyNames);
 }
 
 void keys(const QStringList& keyNames) {
-    for (const QString& key : keyNames)
-        tool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    static const QRegularExpression menuKey(QStringLiteral("^alt\\+[a-z]$"));
+    for (const QString& key : keyNames) {
+        if (menuKey.match(key).hasMatch()) {
+            // Alt and a menu's access key, held until the menu shows, as a typist
+            // holds them: the next key is for the menu, and would reach the window
+            // if it came before the menu was up.
+            onX([&] {
+                xSession().drainEvents();
+                xSession().keyDown(key.toStdString());
+            });
+            const bool shown = onX([] {
+                return xSession().waitForMap(0, true, std::chrono::milliseconds(5000)).has_value();
+            });
+            keyUp(key);
+            expect(shown, QStringLiteral("%1 opened no menu").arg(key));
+            continue;
+        }
+        onX([&] { xSession().key(key.toStdString()); });
+        // A typist's pace: Qt reads each key before the next comes.
+        QTest::qWait(12);
+    }
+}
+
+void focus(const Window& window) {
+    onX([&] { xSession().focus(window.id); });
+}
+
+void keyDown(const QString& chord) {
+    onX([&] { xSession().keyDown(chord.toStdString()); });
+}
+
+void keyUp(const QString& chord) {
+    onX([&] { xSession().keyUp(chord.toStdString()); });
 }
 
 // ---------------------------------------------------------------------------
@@ -413,37 +396,15 @@ bool Game::running() {
 
 std::vector<Window> Game::windows() {
     std::vector<Window> found;
-    const ToolResult search = runTool(QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--pid"), QString::number(pid())});
-    for (const QString& line : search.out.split('\n', Qt::SkipEmptyParts)) {
+    const auto listed = onX([&] { return xSession().windowsOf(static_cast<pid_t>(pid())); });
+    for (const x11::TopLevel& top : listed) {
         Window window;
-        window.id = line.trimmed().toUInt();
-        // A window that vanished between the search and now is not there.
-        const ToolResult name = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"),
-                                                                    QString::number(window.id)});
-        const ToolResult geometry = runTool(
-            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                        QStringLiteral("--shell"), QString::number(window.id)});
-        if (name.exitCode != 0 || geometry.exitCode != 0)
-            continue;
-        window.name = name.out.chopped(name.out.endsWith('\n') ? 1 : 0);
-        int x = 0, y = 0, w = 0, h = 0;
-        for (const QString& field : geometry.out.split('\n', Qt::SkipEmptyParts)) {
-            const QString key = field.section('=', 0, 0);
-            const int value = field.section('=', 1).toInt();
-            if (key == QLatin1String("X"))
-                x = value;
-            else if (key == QLatin1String("Y"))
-                y = value;
-            else if (key == QLatin1String("WIDTH"))
-                w = value;
-            else if (key == QLatin1String("HEIGHT"))
-                h = value;
-        }
-        window.geometry = QRect(x, y, w, h);
-        window.type = x11().windowType(window.id);
-        window.overrideRedirect = x11().overrideRedirect(window.id);
+        window.id = top.id;
+        window.name = QString::fromStdString(top.name);
+        window.geometry =
+            QRect(top.geometry.x, top.geometry.y, top.geometry.width, top.geometry.height);
+        window.type = QString::fromStdString(top.type);
+        window.overrideRedirect = top.overrideRedirect;
         found.push_back(window);
     }
     return found;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The desktop side of the end-to-end tests: the X server, the command-line
-// tools that click, type and take screenshots on it, and the game process.
+// The desktop side of the end-to-end tests: the X server, the clicks, keys and
+// screenshots on it (through the X harness), and the game process.
 // Every wait has a deadline; a helper that cannot do its job throws Failure.
+
+#include "XSession.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -19,8 +21,6 @@
 #include <sys/types.h>
 #include <utility>
 #include <vector>
-
-struct xcb_connection_t;
 
 namespace quintumble::e2e {
 
@@ -78,37 +78,28 @@ struct Window {
     bool isDialog(const QString& caption) const { return !overrideRedirect && name == caption; }
 };
 
-// What no command-line tool of ours can do: read a window's type and send the
-// close request that a window manager sends when the close box is clicked.
-class XConnection {
-  public:
-    XConnection();
-    ~XConnection();
-    XConnection(const XConnection&) = delete;
-    XConnection& operator=(const XConnection&) = delete;
+// The X harness (tests/support/XSession.h) on the test's X server; every use of
+// it below turns its errors into failures.
+x11::XSession& xSession();
+QString windowName(const Window& window);
+// The close request that a window manager sends when the close box is clicked;
+// fails when the window does not take it.
+void requestClose(const Window& window);
 
-    QString windowType(std::uint32_t window);
-    bool overrideRedirect(std::uint32_t window);
-    // WM_DELETE_WINDOW through WM_PROTOCOLS; fails when the window does not take it.
-    void requestClose(std::uint32_t window);
-
-  private:
-    std::uint32_t atom(const char* name);
-    QString atomName(std::uint32_t atom);
-    xcb_connection_t* connection_ = nullptr;
-};
-
-XConnection& x11();
-
-// The whole screen, by ImageMagick's import.
+// The whole screen.
 QImage screenshot();
 
-// Real pointer and keyboard input through XTEST (xdotool).
+// Real pointer and keyboard input through XTEST.
 void click(const Window& window, QPoint at);
-// Gives the window the keyboard focus and types the keys (xdotool key names).
+// Gives the window the keyboard focus and types the keys: X key names or
+// chords of them, such as "Return" or "alt+f".
 void keys(const Window& window, const QStringList& keyNames);
 // Types the keys to whatever holds the keyboard, such as an open menu.
 void keys(const QStringList& keyNames);
+void focus(const Window& window);
+// Holds a chord down until keyUp, as a typist holds Alt until a menu shows.
+void keyDown(const QString& chord);
+void keyUp(const QString& chord);
 
 // The game's working directory contents and how to run it.
 struct GameOptions {

@@ -519,6 +519,9 @@ void wholeGame(bool byKeys) {
                .arg(expected.total));
     answerBox(game, box);
 
+    // Where the box stood, the board is drawn again only after the box has gone:
+    // judge the window once it is still.
+    settledPicture(main);
     QImage screen = screenshot();
     for (int row = 0; row < 6; ++row)
         expect(main.checkMarkShown(screen, row) == expected.made[std::size_t(row)],
@@ -543,7 +546,7 @@ void wholeGame(bool byKeys) {
     if (byKeys)
         main.chooseByKeys(QStringLiteral("f"), QStringLiteral("x"));
     else
-        x11().requestClose(main.window().id);
+        requestClose(main.window());
     const int status = game.waitForExit();
     expect(status == 0, QStringLiteral("the end of the game ended with status %1").arg(status));
 }
@@ -557,9 +560,8 @@ class EndToEndTest : public QObject {
     void initTestCase() {
         runCase([] {
             // Each of these missing is a failure of the suite, never a skip.
-            tool(QStringLiteral("xdotool"), {QStringLiteral("version")});
-            tool(QStringLiteral("import"), {QStringLiteral("-version")});
             tool(QStringLiteral("faketime"), {QStringLiteral("--version")});
+            expect(xSession().screen().width > 0, QStringLiteral("the X server has no screen"));
             expect(QFile::exists(gameBinary()),
                    QStringLiteral("no game binary at %1").arg(gameBinary()));
         });
@@ -964,6 +966,16 @@ class EndToEndTest : public QObject {
             expect(waitUntil([&] { return difference(typed = memoPicture(rules), before) > 0.02; },
                              3000),
                    QStringLiteral("Enter in the memo changed nothing"));
+            // A screenshot can catch the repaint half done: keep the memo once it is still.
+            expect(waitUntil(
+                       [&] {
+                           const QImage now = memoPicture(rules);
+                           const bool still = difference(now, typed) < 0.002;
+                           typed = now;
+                           return still;
+                       },
+                       3000),
+                   QStringLiteral("the memo did not settle after Enter"));
             expect(game.hasWindow([&](const Window& w) { return w.id == rules.id; }),
                    QStringLiteral("Enter closed How To Play"));
             keys(rules, {QStringLiteral("Tab"), QStringLiteral("Return")});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Doubles.h"
+#include "Oracle.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,14 @@ TEST_P(RowTest, ScoresTheRowAsItStands) {
         EXPECT_FALSE(t.view.checkVisible[row]);
         break;
     }
+
+    // The oracle that the other test levels judge by knows the same examples.
+    const oracle::RowResult figured = oracle::figureRow(row, c.slots);
+    const oracle::Outcome expected = c.outcome == Outcome::Made     ? oracle::Outcome::Made
+                                     : c.outcome == Outcome::Failed ? oracle::Outcome::Failed
+                                                                    : oracle::Outcome::LeftAsItWas;
+    EXPECT_EQ(oracle::outcomeName(figured.outcome), oracle::outcomeName(expected));
+    EXPECT_EQ(figured.score, c.score);
 }
 
 using enum Outcome;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "AboutForm.h"
+#include "BoardLayout.h"
 #include "ErrorBox.h"
 #include "GuiSupport.h"
 #include "HighScoreForm.h"
+#include "Oracle.h"
 #include "Pictures.h"
 #include "WholeGame.h"
 #include "frmPlay.h"
@@ -93,69 +95,34 @@ class MainWindowTest : public WindowTest {
 
     void everyControlStandsWhereItWasDesigned_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("box"); // a zero size checks the position only
-        auto row = [](const char* n, int x, int y, int w, int h) {
-            QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, w, h);
-        };
-        const int rollX[] = {8, 64, 120, 8, 64}, rollY[] = {8, 8, 8, 64, 64};
-        for (int n = 0; n < 5; ++n)
-            row(qPrintable(QStringLiteral("imgRoll%1").arg(n + 1)), rollX[n], rollY[n], 49, 49);
-        struct Row {
-            const char* prefix;
-            int y;
-            std::vector<int> x;
-            const char* caption;
-            const char* score;
-            int scoreY;
-        };
-        const Row rows[] = {{"imgStr", 8, {304, 368, 432, 496, 560}, "Label1", "lblStraight", 32},
-                            {"imgFull", 80, {304, 360, 416, 504, 560}, "Label2", "lblFull", 112},
-                            {"imgFive", 152, {304, 368, 432, 496, 560}, "Label3", "lblFive", 184},
-                            {"imgFour", 224, {304, 368, 432, 496}, "Label4", "lblFour", 256},
-                            {"imgThree", 296, {304, 368, 432}, "Label5", "lblThree", 328},
-                            {"imgRun", 368, {304, 368, 432}, "Label6", "lblRun", 400}};
-        int check = 1;
-        for (const Row& r : rows) {
-            for (std::size_t k = 0; k < r.x.size(); ++k)
-                row(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(r.prefix)).arg(k + 1)),
-                    r.x[k], r.y, 49, 49);
-            row(r.caption, 200, r.y, 0, 0);
-            row(r.score, 200, r.scoreY, 52, 16);
-            row(qPrintable(QStringLiteral("imgCheck%1").arg(check++)), 624, r.y, 49, 49);
-        }
-        row("lblEnd", 40, 184, 0, 0);
-        row("imgEnd1", 8, 216, 49, 49);
-        row("imgEnd2", 64, 216, 49, 49);
-        row("imgEnd3", 120, 216, 49, 49);
-        row("btnRoll", 8, 120, 161, 25);
-        row("btnFigure", 8, 352, 161, 25);
-        row("lblFigure", 8, 304, 155, 41);
-        row("lblTotalScore", 8, 384, 0, 0);
-        row("lblTotal", 120, 384, 0, 0);
+        QTest::addColumn<QRect>("box"); // an empty box checks the position only
+        for (const DesignedControl& designed : designedBoard().controls)
+            QTest::newRow(qPrintable(designed.name)) << designed.name << designed.box;
     }
     void everyControlStandsWhereItWasDesigned() {
         QFETCH(QString, control);
         QFETCH(QRect, box);
         QWidget* widget = child<QWidget>(control);
-        QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("pnlMain"));
+        QCOMPARE(widget->parentWidget()->objectName(), designedBoard().panelName);
         QCOMPARE(widget->pos(), box.topLeft());
-        if (box.width() > 0)
+        if (!box.isEmpty())
             QCOMPARE(widget->size(), box.size());
     }
 
     void thePanelSitsBelowAnEightPixelBand() {
-        QWidget* panel = child<QWidget>("pnlMain");
-        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        const BoardLayout& designed = designedBoard();
+        QWidget* panel = child<QWidget>(designed.panelName);
+        QCOMPARE(panel->geometry(), designed.panel);
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 0, 128));
         const QPoint inWindow = panel->mapTo(window.get(), QPoint(0, 0));
-        QCOMPARE(inWindow.y(), window->menuBar()->height() + 8);
-        QCOMPARE(window->frameGeometry().size(), QSize(698, 481));
-        QCOMPARE(window->frameGeometry().topLeft(), QPoint(208, 133));
+        QCOMPARE(inWindow.y(), window->menuBar()->height() + designed.panel.y());
+        QCOMPARE(window->frameGeometry(), designed.window);
+        QCOMPARE(window->windowTitle(), designed.caption);
 
         // Growing the window moves nothing.
         const QPoint rollBefore = place({Group::Roll, 1})->mapTo(window.get(), QPoint());
         window->resize(900, 700);
-        QCOMPARE(panel->geometry(), QRect(0, 8, 689, 425));
+        QCOMPARE(panel->geometry(), designed.panel);
         QCOMPARE(place({Group::Roll, 1})->mapTo(window.get(), QPoint()), rollBefore);
     }
 
@@ -170,8 +137,9 @@ class MainWindowTest : public WindowTest {
         const QList<QWidget*> controls =
             child<QWidget>("pnlMain")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < controls.size(); ++i) {
-            QVERIFY2(QRect(QPoint(), QSize(689, 425)).contains(controls[i]->geometry()),
-                     qPrintable(controls[i]->objectName()));
+            QVERIFY2(
+                QRect(QPoint(), designedBoard().panel.size()).contains(controls[i]->geometry()),
+                qPrintable(controls[i]->objectName()));
             for (qsizetype j = i + 1; j < controls.size(); ++j)
                 QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                          qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") +
@@ -298,10 +266,25 @@ class MainWindowTest : public WindowTest {
         auto* roll = child<QPushButton>("btnRoll");
         const auto& plan = test::kWholeGamePlan;
         const auto& seconds = test::kWholeGameSeconds;
+        // What the plan puts in each row, by the oracle's dice; the pile's die goes last.
+        std::array<std::vector<int>, kRowCount> rows;
+        for (int row = 0; row < kRowCount; ++row)
+            rows[std::size_t(row)].assign(std::size_t(slotCount(kRows[std::size_t(row)])), 0);
+        int parked = 0;
         for (std::size_t r = 0; r < plan.size(); ++r) {
             clock.now = seconds[r];
             clickOn(roll);
             QCOMPARE(window->board().rollCount, static_cast<int>(r) + 1);
+            const std::array<int, 5> dice = oracle::rollAt(seconds[r]);
+            QCOMPARE(window->board().rollDie, dice);
+            for (std::size_t n = 0; n < dice.size(); ++n) {
+                const Place target = plan[r][n];
+                if (isRow(target.group))
+                    rows[std::size_t(rowNumber(target.group))][std::size_t(target.index - 1)] =
+                        dice[n];
+                else
+                    parked = dice[n];
+            }
             for (int n = 1; n <= 5; ++n) {
                 const int value = window->board().rollDie[static_cast<std::size_t>(n - 1)];
                 QVERIFY(shown(place({Group::Roll, n})) ==
@@ -326,6 +309,7 @@ class MainWindowTest : public WindowTest {
         // The pile's die now goes to the last free row slot.
         clickOn(place({Group::End, 1}));
         clickOn(place({Group::Straight, 5}));
+        rows[0][4] = parked;
         QCOMPARE(window->board().endSlot[0], 0);
         QVERIFY(shown(place({Group::End, 1})) == faceFile(QStringLiteral("emptysquare.bmp")));
 
@@ -342,10 +326,22 @@ class MainWindowTest : public WindowTest {
         QCOMPARE(seen.text, QStringLiteral("You Set A New High Score"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(seen.buttons, 1);
+        // Every row scores as the oracle figures it, its label and check mark with it.
+        int expectedTotal = 0;
+        for (int row = 0; row < kRowCount; ++row) {
+            const oracle::RowResult figured = oracle::figureRow(row, rows[std::size_t(row)]);
+            const DesignedRow& designed = designedBoard().rows.at(std::size_t(row));
+            QCOMPARE(child<QLabel>(designed.score)->text(),
+                     figured.outcome == oracle::Outcome::LeftAsItWas
+                         ? QString()
+                         : QString::number(figured.score));
+            QCOMPARE(child<DieImage>(designed.check)->isVisible(),
+                     figured.outcome == oracle::Outcome::Made);
+            expectedTotal += figured.score;
+        }
         const QString total = child<QLabel>("lblTotal")->text();
-        QCOMPARE(child<QLabel>("lblRun")->text(), QStringLiteral("36"));
-        QVERIFY(child<DieImage>("imgCheck6")->isVisible());
-        QVERIFY(total.toInt() >= 36);
+        QCOMPARE(total, QString::number(expectedTotal));
+        QCOMPARE(child<QLabel>("lblRun")->text(), QStringLiteral("36")); // the plan's Run
         QVERIFY(child<QLabel>("lblTotalScore")->isVisible());
         // Stored before the box showed, so a game ended while it is open keeps it.
         QCOMPARE(storedWhileShown, total);
