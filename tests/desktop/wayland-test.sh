@@ -68,11 +68,14 @@ if ((${#sanitizers[@]})); then
     done
 fi
 # The clock is frozen by preloading libfaketime itself: its wrapper command
-# would fork, and the player needs the game's own process.
+# would fork, and the player needs the game's own process. Alone, the library
+# makes /dev/shm/faketime_shm_PID and never removes it, and a faketime command
+# later given that process number refuses to start; FAKETIME_DONT_RESET keeps
+# it from making one.
 env -i HOME="$HOME_DIR" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" \
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     SDL_AUDIODRIVER=dummy LANG=C.UTF-8 TZ=UTC "${sanitizers[@]}" \
-    LD_PRELOAD="$preload" FAKETIME="$FROZEN" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    LD_PRELOAD="$preload" FAKETIME="$FROZEN" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 \
     "$PREFIX/games/quintumble" >"$WORK/game.log" 2>&1 &
 game=$!
 /usr/bin/python3 "$HERE/wayland-play.py" "$game" "$(date -u -d "$FROZEN" +%s)" >"$WORK/play.log" 2>&1
