@@ -574,11 +574,12 @@ QString TfrmMain::scoresMessage() const {
     QStringList sentences;
     for (int row = 0; row < kRowCount; ++row) {
         const QString shown = scoreLabels_.at(static_cast<std::size_t>(row))->text();
-        sentences << (shown.isEmpty()
-                          //: What a screen reader says of a row that figuring left without a
-                          //: score (an empty row): %1 is the row's name.
-                          ? tr("No score for %1.").arg(rowName(row))
-                          : scoreAccessibleName(rowScoreName(row), shown) + QLatin1Char('.'));
+        if (shown.isEmpty())
+            //: What a screen reader says of a row that figuring left without a score (an
+            //: empty row): %1 is the row's name.
+            sentences << tr("No score for %1.").arg(rowName(row));
+        else
+            sentences << scoreAccessibleName(rowScoreName(row), shown) + QLatin1Char('.');
     }
     sentences << scoreAccessibleName(totalName(), lblTotal->text()) + QLatin1Char('.');
     return sentences.join(QLatin1Char(' '));
