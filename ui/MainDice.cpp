@@ -282,7 +282,8 @@ void TfrmMain::buildLayout() {
     buildButtons();
     buildFigureTexts();
     buildKeyboardLines();
-    announcer_ = new Announcer(pnlMain);
+    // Beside the board, not on it: it is no control of the game.
+    announcer_ = new Announcer(centralWidget());
 }
 
 void TfrmMain::buildPanel() {

@@ -183,7 +183,10 @@ wait_for(lambda: enabled(roll), "New Game enables Roll Dice")
 
 
 def face(node):
-    return node.description  # the die in words: "4", "4, in hand", "empty"
+    # The die in words: "4", "4, in hand" or "empty", from the description
+    # ("shows 4", "shows 4, in hand", "empty").
+    words = node.description
+    return words[len("shows "):] if words.startswith("shows ") else words
 
 
 def target_for(value, rows):
