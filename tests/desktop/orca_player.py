@@ -105,8 +105,14 @@ class Orca:
                 text = f.read()
         except FileNotFoundError:
             return []
-        # An utterance of several lines goes on in lines indented under the first.
-        return [re.sub(r"\s*\n\s*", " ", m.group(1)).strip() for m in self.ENTRY.finditer(text)]
+        # An utterance of several lines goes on in lines indented under the first; a
+        # no-break space is spoken as a blank is.
+        return [self.plain(re.sub(r"\s*\n\s*", " ", m.group(1)).strip())
+                for m in self.ENTRY.finditer(text)]
+
+    @staticmethod
+    def plain(text):
+        return text.replace("\u00a0", " ")
 
     def wait(self, since, wanted, seconds=HEARD_WITHIN):
         end = time.monotonic() + seconds
@@ -123,6 +129,7 @@ class Orca:
         said = "\n".join(heard)
         at = 0
         for text in wanted:
+            text = Orca.plain(text)
             at = said.find(text, at)
             if at < 0:
                 return False
