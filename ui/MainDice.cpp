@@ -505,7 +505,7 @@ void TfrmMain::placeClick(Place place) {
         QString text = tr("%1 placed on %2.").arg(held).arg(placeAccessibleName(place));
         const bool allPlaced =
             std::all_of(board.rollDie.begin(), board.rollDie.end(), [](auto v) { return v == 0; });
-        if (allPlaced && board.rollCount < 5 && place.group != Group::Roll)
+        if (allPlaced && board.rollCount < 5)
             //: Said after the last of a roll's five dice is put down, before the fifth roll.
             text += QLatin1Char(' ') + tr("All five dice placed: roll again.");
         announcer_->announce(text);

@@ -43,17 +43,19 @@ work=$(mktemp -d)
 pids=()
 # Each of ours in turn, the last started first; one that does not end on a TERM within a
 # few seconds (Orca can wait on speech that never ends) is killed.
+# shellcheck disable=SC2317 # run by the EXIT trap
 stop() {
-    local pid=$1 children
-    children=$(pgrep -P "$pid" 2>/dev/null || true)
-    kill "$pid" $children 2>/dev/null || true
+    local pid=$1 ours
+    mapfile -t ours < <(echo "$pid"; pgrep -P "$pid" 2>/dev/null || true)
+    kill "${ours[@]}" 2>/dev/null || true
     for _ in $(seq 30); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$pid" $children 2>/dev/null || true
+    kill -9 "${ours[@]}" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -72,12 +74,13 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speechd-log"
 export TZ=UTC SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_ACCESSIBILITY NO_AT_BRIDGE LANGUAGE LC_ALL LC_MESSAGES
