@@ -239,14 +239,15 @@ def new_best_box():
     return None
 
 
-wait_for(lambda: total_label() or new_best_box(), "figuring shows a total or a new best")
-box = new_best_box()
+# Figuring shows the total first and then, for a total above the best so far (0), the box
+# of a new best: the total alone does not tell that no box follows.
+total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
+box = wait_for(new_best_box, "the box of a new best", 10) if total > 0 else new_best_box()
 if box is not None:
     check(any(n.name == "You Set A New High Score" for n in walk(box)),
           "the new best is congratulated")
     act(need("push button", "OK", box), opens_modal=True)
     wait_for(lambda: new_best_box() is None, "the congratulation closes")
-total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
 
 scores = {}
 for caption, dice in rows.items():
