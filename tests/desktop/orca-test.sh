@@ -6,7 +6,8 @@
 # once in German. Orca speaks only for the active window, so a window manager runs on
 # the X server; Orca, the accessibility bus and speech-dispatcher live on a session bus
 # of this test's own, and every utterance is read from Orca's debug log.
-# Usage: orca-test.sh BUILD_DIR [LANGUAGE...] (English and German unless told)
+# Usage: orca-test.sh BUILD_DIR [LANGUAGE...] (English and German unless told); with
+# QUINTUMBLE_KEEP_ORCA_LOG=FILE set, Orca's whole debug log is kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
