@@ -426,5 +426,50 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
         <extracomment>Below &quot;You Set A New High Score&quot; when writing the file failed for another reason. technical.dat is the file&apos;s name and stays as it is.</extracomment>
         <translation>Não foi possível salvar este recorde: ocorreu um erro ao gravar technical.dat.</translation>
     </message>
+    <message>
+        <source>shows %1</source>
+        <extracomment>What a screen reader reads after a place&apos;s name when it holds a die: %1 is the die&apos;s value, like &quot;4&quot;, or &quot;4, in hand&quot; when the player has picked it up.</extracomment>
+        <translation>mostra %1</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <extracomment>What a screen reader says, briefly, when the rules refuse a click: a take from an empty place, a drop on a full one, a roll while dice are still to be placed.</extracomment>
+        <translation>Nada mudou.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>What a screen reader says once File &gt; New Game has emptied the board.</extracomment>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Roll %1 of 5: %2.</source>
+        <extracomment>What a screen reader says after a roll: %1 is which roll of the five it was, %2 the five dice from Rolled die 1 to Rolled die 5, like &quot;3, 5, 1, 6, 2&quot;.</extracomment>
+        <translation>Jogada %1 de 5: %2.</translation>
+    </message>
+    <message>
+        <source>The dice on %1 are back in play.</source>
+        <extracomment>Said after the fifth roll when dice wait on the pile: they can now go to the rows. %1 is the pile&apos;s name as the board&apos;s places have it, &quot;Use At End&quot;.</extracomment>
+        <translation>Os dados em “%1” voltam ao jogo.</translation>
+    </message>
+    <message>
+        <source>%1 in hand.</source>
+        <extracomment>What a screen reader says when the player picks a die up: %1 is its value.</extracomment>
+        <translation>%1 na mão.</translation>
+    </message>
+    <message>
+        <source>%1 placed on %2.</source>
+        <extracomment>What a screen reader says when the die in hand is put down: %1 is its value, %2 the place, as a screen reader names it (&quot;Full House, slot 2&quot;).</extracomment>
+        <translation>%1 colocado em %2.</translation>
+    </message>
+    <message>
+        <source>All five dice placed: roll again.</source>
+        <extracomment>Said after the last of a roll&apos;s five dice is put down, before the fifth roll.</extracomment>
+        <translation>Os cinco dados colocados: role de novo.</translation>
+    </message>
+    <message>
+        <source>No score for %1.</source>
+        <extracomment>What a screen reader says of a row that figuring left without a score (an empty row): %1 is the row&apos;s name.</extracomment>
+        <translation>Sem pontuação em %1.</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,9 @@ TAboutForm::TAboutForm(QWidget* parent)
     //: five lines, 10 or 9 sets it smaller.
     noticeFont.setPixelSize(letterHeight(tr("11", "letter height of the notice"), 11));
     notice->setFont(noticeFont);
+    // A screen reader reads a dialog's description when it opens; it passes over a
+    // label inside a group box, which it takes for the box's own.
+    setAccessibleDescription(notice->text());
 
     new BitBtn(*this, QPoint(120, 96));
 }

@@ -15,9 +15,11 @@
 namespace quintumble {
 namespace {
 
-// Places stand 7 pixels apart at the closest, so the mark keeps within that gap:
-// one pixel of navy next to the picture, then a band 3 pixels wide. Yellow, the
-// colour of the scores, stands out from the navy by a contrast of 14 to 1.
+// Places stand 7 pixels apart at the closest, and the two buttons as far from
+// their neighbours, so the mark keeps within that gap: one pixel of navy next to
+// the control, then a band 3 pixels wide. Yellow, the colour of the scores,
+// stands out from the navy by a contrast of 14 to 1; the styles' own focus line
+// on a button, a pixel of another blue, is hard to see at all.
 constexpr int kMarkGap = 1;
 constexpr int kMarkWidth = 3;
 const QColor kMarkColour(255, 255, 0);
@@ -109,9 +111,9 @@ void BoardPanel::makeTabStop(DieImage* place) {
     tabStop_ = place;
 }
 
-QRect BoardPanel::markBounds(const QWidget* place) {
+QRect BoardPanel::markBounds(const QWidget* control) {
     constexpr int out = kMarkGap + kMarkWidth;
-    return place->geometry().adjusted(-out, -out, out, out);
+    return control->geometry().adjusted(-out, -out, out, out);
 }
 
 void BoardPanel::showEvent(QShowEvent* event) {
@@ -132,14 +134,12 @@ bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (auto* place = qobject_cast<DieImage*>(watched)) {
+        if (auto* place = qobject_cast<DieImage*>(watched))
             makeTabStop(place);
-            update(markBounds(place));
-        }
+        update(markBounds(static_cast<QWidget*>(watched)));
         return false;
     case QEvent::FocusOut:
-        if (auto* place = qobject_cast<DieImage*>(watched))
-            update(markBounds(place));
+        update(markBounds(static_cast<QWidget*>(watched)));
         return false;
     case QEvent::KeyPress:
         return boardKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
@@ -151,9 +151,8 @@ bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
 bool BoardPanel::boardKey(QWidget* control, QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         // Tab from the only control that can take the focus leaves the focus where
-        // it is, and only marks it: the mark, outside the place, is the panel's to paint.
-        if (qobject_cast<DieImage*>(control))
-            update(markBounds(control));
+        // it is, and only marks it: the mark, outside the control, is the panel's to paint.
+        update(markBounds(control));
         return false;
     }
     if (isActKey(*key)) {
@@ -274,20 +273,20 @@ void BoardPanel::setMarkShown(bool shown) {
     }
 }
 
-DieImage* BoardPanel::markedPlace() const {
-    auto* place = qobject_cast<DieImage*>(QApplication::focusWidget());
-    if (!place || place->parentWidget() != this ||
-        !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+QWidget* BoardPanel::markedControl() const {
+    QWidget* focused = QApplication::focusWidget();
+    Spot spot{};
+    if (!focused || !find(focused, spot) || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return nullptr;
-    return place;
+    return focused;
 }
 
 void BoardPanel::paintEvent(QPaintEvent*) {
-    const DieImage* place = markedPlace();
-    if (!place)
+    const QWidget* control = markedControl();
+    if (!control)
         return;
-    // Four bands around the picture; the picture itself paints over the panel.
-    const QRect outer = markBounds(place);
+    // Four bands around the control; the control itself paints over the panel.
+    const QRect outer = markBounds(control);
     QPainter painter(this);
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kMarkWidth), kMarkColour);
     painter.fillRect(

@@ -15,7 +15,7 @@ class DieImage;
 // The navy panel that carries the board, and the board's keyboard. The die
 // places are one stop of the Tab chain: only the place the player was last on
 // takes Tab, and the arrow keys move from there along the board's lines. The
-// place that holds the focus is marked in the gap around its picture, once the
+// place or button that holds the focus is marked in the gap around it, once the
 // player has reached it by keyboard; a click puts the mark away again.
 class BoardPanel : public QWidget {
     Q_OBJECT
@@ -44,8 +44,8 @@ class BoardPanel : public QWidget {
         std::size_t index;
     };
 
-    // The rectangle around a place that its mark fills (less the picture).
-    static QRect markBounds(const QWidget* place);
+    // The rectangle around a control that its mark fills (less the control).
+    static QRect markBounds(const QWidget* control);
 
     bool boardKey(QWidget* control, QKeyEvent* key);
     QWidget* target(QWidget* from, const QKeyEvent& key) const;
@@ -54,7 +54,7 @@ class BoardPanel : public QWidget {
     QWidget* acrossTo(std::size_t block, int y, bool first) const;
     void makeTabStop(DieImage* place);
     void setMarkShown(bool shown);
-    DieImage* markedPlace() const;
+    QWidget* markedControl() const;
 
     std::vector<Line> blocks_[2];
     DieImage* tabStop_ = nullptr;

@@ -14,9 +14,9 @@
 namespace quintumble {
 namespace {
 
-// A picture control as a screen reader sees it: a name (which place it is) and
-// a value (what it shows). The value in words also serves as the description,
-// the text that AT-SPI screen readers read out. A check mark is a graphic; a
+// A picture control as a screen reader sees it: a name (which place it is), a
+// value (what it shows) and a description, which AT-SPI screen readers read out
+// after the name and the window sets. A check mark is a graphic; a
 // die place is a button that can take the focus, whose Press acts as a click,
 // and whose number of pips is its value.
 class DieImageAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -36,8 +36,7 @@ class DieImageAccessible final : public QAccessibleWidget, public QAccessibleVal
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value ||
-            (t == QAccessible::Description && image()->accessibleDescription().isEmpty()))
+        if (t == QAccessible::Value)
             return image()->accessibleValue();
         return QAccessibleWidget::text(t);
     }
@@ -113,18 +112,13 @@ void DieImage::setPressable(bool pressable) {
 
 void DieImage::setAccessibleValue(int pips, const QString& words) {
     const bool pipsChanged = pips != accessiblePips_;
-    const bool wordsChanged = words != accessibleValue_;
     accessiblePips_ = pips;
     accessibleValue_ = words;
-    // Without a screen reader Qt drops these at once. A take changes the words
+    // Without a screen reader Qt drops this at once. A take changes the words
     // ("4, in hand") but not the number.
     if (pipsChanged) {
         QAccessibleValueChangeEvent valueChanged(this, pips);
         QAccessible::updateAccessibility(&valueChanged);
-    }
-    if (wordsChanged) {
-        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&descriptionChanged);
     }
 }
 

@@ -33,6 +33,9 @@ TfrmHighScore::TfrmHighScore(QWidget* parent)
 
 void TfrmHighScore::setScore(std::int32_t score) {
     lblScore->setText(QString::number(score));
+    // The number alone is too short for a screen reader to read it out with the dialog
+    // as a text of its own; as the dialog's description it is read when the dialog opens.
+    setAccessibleDescription(lblScore->text());
 }
 
 } // namespace quintumble

@@ -2,6 +2,7 @@
 #include "MainDice.h"
 
 #include "AboutForm.h"
+#include "Announcer.h"
 #include "BoardPanel.h"
 #include "DeveloperLog.h"
 #include "ErrorBox.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quintumble {
 namespace {
@@ -128,6 +131,15 @@ QString emptyPlaceValue() {
     return TfrmMain::tr("empty");
 }
 
+// What a screen reader reads after a place's name. Never a bare number: Orca
+// leaves out a description that the name already holds, and "Rolled die 3"
+// showing a 3 would sound empty.
+QString placeDescription(int pips, const QString& words) {
+    //: What a screen reader reads after a place's name when it holds a die: %1 is the die's
+    //: value, like "4", or "4, in hand" when the player has picked it up.
+    return pips == 0 ? words : TfrmMain::tr("shows %1").arg(words);
+}
+
 // What a face file shows: its pips, and in words "4", "4, in hand" for a
 // selected face, or "empty".
 struct FaceMeaning {
@@ -161,6 +173,12 @@ QString rowScoreName(int row) {
 QString totalName() {
     //: What a screen reader calls the game's total.
     return TfrmMain::tr("Total score");
+}
+
+QString nothingChanged() {
+    //: What a screen reader says, briefly, when the rules refuse a click: a take from an
+    //: empty place, a drop on a full one, a roll while dice are still to be placed.
+    return TfrmMain::tr("Nothing changed.");
 }
 
 // Places are kept in one array: the rolled dice, the rows in order, then the pile.
@@ -264,6 +282,8 @@ void TfrmMain::buildLayout() {
     buildButtons();
     buildFigureTexts();
     buildKeyboardLines();
+    // Beside the board, not on it: it is no control of the game.
+    announcer_ = new Announcer(centralWidget());
 }
 
 void TfrmMain::buildPanel() {
@@ -287,10 +307,11 @@ void TfrmMain::addPlace(Place place, QPoint at, const QImage& emptySlot) {
     image->setPressable(true);
     image->setAccessibleName(placeAccessibleName(place));
     image->setAccessibleValue(0, emptyPlaceValue());
+    image->setAccessibleDescription(placeDescription(0, emptyPlaceValue()));
     image->move(at);
     image->setDrawnPicture(&emptySlotPicture, emptySlot);
     connect(image, &DieImage::clicked, this,
-            [this, place] { guarded([this, place] { game_.placeClick(place); }); });
+            [this, place] { guarded([this, place] { placeClick(place); }); });
     places_.at(static_cast<std::size_t>(placeNumber(place))) = image;
 }
 
@@ -400,6 +421,10 @@ DieImage* TfrmMain::image(Place place) const {
     return places_.at(static_cast<std::size_t>(placeNumber(place)));
 }
 
+const QString& TfrmMain::lastAnnouncement() const {
+    return announcer_->lastMessage();
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_)
@@ -429,17 +454,64 @@ void TfrmMain::guarded(const std::function<void()>& handler) {
     }
 }
 
-// Every game begins with a roll, so the focus waits on Roll Dice: a player
-// at the keyboard rolls with Space, and one at the mouse sees no change.
+// A player who cannot see the board hears what each action changed, and that a
+// click the rules refused changed nothing; the focus stays where the player put it.
+// Nothing is said when a handler ends in the error box: the box says it.
 void TfrmMain::fileNewGameClick() {
     game_.fileNewGameClick();
-    btnRoll->setFocus(Qt::OtherFocusReason);
+    //: What a screen reader says once File > New Game has emptied the board.
+    announcer_->announce(tr("New game."));
 }
+
 void TfrmMain::btnRollClick() {
+    const std::int32_t before = game_.board().rollCount;
     game_.btnRollClick();
+    const BoardState& board = game_.board();
+    if (board.rollCount == before) {
+        announcer_->announce(nothingChanged());
+        return;
+    }
+    QStringList dice;
+    for (std::int32_t value : board.rollDie)
+        dice << QString::number(value);
+    //: What a screen reader says after a roll: %1 is which roll of the five it was, %2 the
+    //: five dice from Rolled die 1 to Rolled die 5, like "3, 5, 1, 6, 2".
+    QString text =
+        tr("Roll %1 of 5: %2.").arg(board.rollCount).arg(dice.join(QStringLiteral(", ")));
+    const bool pileHeld =
+        std::any_of(board.endSlot.begin(), board.endSlot.end(), [](auto v) { return v != 0; });
+    if (board.endPhase == 1 && pileHeld)
+        //: Said after the fifth roll when dice wait on the pile: they can now go to the rows.
+        //: %1 is the pile's name as the board's places have it, "Use At End".
+        text +=
+            QLatin1Char(' ') + tr("The dice on %1 are back in play.").arg(translated(kUseAtEnd));
+    announcer_->announce(text);
 }
+
 void TfrmMain::btnFigureClick() {
     game_.btnFigureClick();
+}
+
+void TfrmMain::placeClick(Place place) {
+    const std::int32_t held = game_.board().handValue;
+    game_.placeClick(place);
+    const BoardState& board = game_.board();
+    if (board.handValue != 0 && board.handCell == place) {
+        //: What a screen reader says when the player picks a die up: %1 is its value.
+        announcer_->announce(tr("%1 in hand.").arg(board.handValue));
+    } else if (held != 0 && board.handValue == 0) {
+        //: What a screen reader says when the die in hand is put down: %1 is its value, %2 the
+        //: place, as a screen reader names it ("Full House, slot 2").
+        QString text = tr("%1 placed on %2.").arg(held).arg(placeAccessibleName(place));
+        const bool allPlaced =
+            std::all_of(board.rollDie.begin(), board.rollDie.end(), [](auto v) { return v == 0; });
+        if (allPlaced && board.rollCount < 5)
+            //: Said after the last of a roll's five dice is put down, before the fifth roll.
+            text += QLatin1Char(' ') + tr("All five dice placed: roll again.");
+        announcer_->announce(text);
+    } else {
+        announcer_->announce(nothingChanged());
+    }
 }
 
 void TfrmMain::optionsSoundsClick() {
@@ -474,6 +546,7 @@ void TfrmMain::showFace(Place place, const std::string& file) {
     shown->loadFromFile(QString::fromStdString(file));
     const FaceMeaning meaning = faceMeaning(file);
     shown->setAccessibleValue(meaning.pips, meaning.words);
+    shown->setAccessibleDescription(placeDescription(meaning.pips, meaning.words));
 }
 
 void TfrmMain::setCheckVisible(int row, bool visible) {
@@ -492,6 +565,25 @@ void TfrmMain::setTotalCaptionVisible(bool visible) {
 void TfrmMain::setTotalText(const std::string& text) {
     setAutoSizeText(lblTotal, QString::fromStdString(text));
     lblTotal->setAccessibleName(scoreAccessibleName(totalName(), lblTotal->text()));
+    // Figuring sets the total last, after every row, and before any box of a new best.
+    if (!text.empty())
+        announcer_->announce(scoresMessage());
+}
+
+// Each row's score as its label reads it, then the total.
+QString TfrmMain::scoresMessage() const {
+    QStringList sentences;
+    for (int row = 0; row < kRowCount; ++row) {
+        const QString shown = scoreLabels_.at(static_cast<std::size_t>(row))->text();
+        if (shown.isEmpty())
+            //: What a screen reader says of a row that figuring left without a score (an
+            //: empty row): %1 is the row's name.
+            sentences << tr("No score for %1.").arg(rowName(row));
+        else
+            sentences << scoreAccessibleName(rowScoreName(row), shown) + QLatin1Char('.');
+    }
+    sentences << scoreAccessibleName(totalName(), lblTotal->text()) + QLatin1Char('.');
+    return sentences.join(QLatin1Char(' '));
 }
 void TfrmMain::setPileHeading(PileHeading heading) {
     setAutoSizeText(lblEnd, translated(heading == PileHeading::UseAtEnd ? kUseAtEnd : kTimeToUse));

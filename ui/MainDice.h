@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace quintumble {
 
+class Announcer;
 class BoardPanel;
 class TAboutForm;
 class TPlayForm;
@@ -39,6 +40,8 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
 
     const BoardState& board() const { return game_.board(); }
     DieImage* image(Place place) const;
+    // What the window last said to a screen reader, empty until it said anything.
+    const QString& lastAnnouncement() const;
 
     // Menu and button handlers.
     void fileNewGameClick();
@@ -49,6 +52,8 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void helpAboutClick();
     void btnRollClick();
     void btnFigureClick();
+    // The click handler of every die place: the rules' handler for that place.
+    void placeClick(Place place);
 
     // BoardView
     void showFace(Place place, const std::string& file) override;
@@ -85,6 +90,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     void buildKeyboardLines();
     void buildMenu();
     void openSounds();
+    QString scoresMessage() const;
 
     StoredScoreFile scoreFile_;
     Sounds sounds_;
@@ -101,6 +107,7 @@ class TfrmMain : public QMainWindow, public BoardView, public SoundRequests {
     QPushButton* btnRoll = nullptr;
     QPushButton* btnFigure = nullptr;
     QAction* optionsSounds = nullptr;
+    Announcer* announcer_ = nullptr;
     bool placed_ = false;
     bool handlerRunning_ = false;
 

@@ -71,4 +71,16 @@ TPlayForm::TPlayForm(QWidget* parent)
     new BitBtn(*this, QPoint(112, 272));
 }
 
+// A screen reader reads the rules out as the dialog opens, as the memo holds them now
+// (the player may have typed into it), without the lines of asterisks under the headings.
+void TPlayForm::showEvent(QShowEvent* event) {
+    QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) {
+        const QString bare = line.trimmed();
+        return !bare.isEmpty() && bare.count(QLatin1Char('*')) == bare.size();
+    });
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    FixedDialog::showEvent(event);
+}
+
 } // namespace quintumble

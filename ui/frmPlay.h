@@ -15,6 +15,9 @@ class TPlayForm : public FixedDialog {
     explicit TPlayForm(QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1 = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace quintumble

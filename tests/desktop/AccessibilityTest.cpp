@@ -59,6 +59,7 @@ class AccessibilityTest : public WindowTest {
     DieImage* place(Place p) { return window->image(p); }
     QAccessibleInterface* face(Place p) { return QAccessible::queryAccessibleInterface(place(p)); }
     QString value(Place p) { return accessibleText(place(p), QAccessible::Value); }
+    QString description(Place p) { return accessibleText(place(p), QAccessible::Description); }
     QString die(std::int32_t v) { return QString::number(v); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { press(window.get(), k, modifiers); }
 
@@ -79,16 +80,25 @@ class AccessibilityTest : public WindowTest {
         const Place rolled{Group::Roll, k};
         const std::int32_t v = window->board().rollDie.at(static_cast<std::size_t>(k - 1));
         QCOMPARE(value(rolled), die(v));
+        QCOMPARE(description(rolled), "shows " + die(v));
         QCOMPARE(face(rolled)->valueInterface()->currentValue().toInt(), v);
         moveTo(rolled);
         key(Qt::Key_Space);
         QCOMPARE(value(rolled), die(v) + ", in hand");
+        QCOMPARE(description(rolled), "shows " + die(v) + ", in hand");
+        QCOMPARE(window->lastAnnouncement(), die(v) + " in hand.");
         moveTo(target);
         key(Qt::Key_Return);
         QCOMPARE(window->board().cell(target), v);
         QCOMPARE(value(target), die(v));
+        QCOMPARE(description(target), "shows " + die(v));
+        QVERIFY2(window->lastAnnouncement().startsWith(
+                     QStringLiteral("%1 placed on %2.")
+                         .arg(die(v), accessibleText(place(target), QAccessible::Name))),
+                 qPrintable(window->lastAnnouncement()));
         QCOMPARE(face(target)->valueInterface()->currentValue().toInt(), v);
         QCOMPARE(value(rolled), QStringLiteral("empty"));
+        QCOMPARE(description(rolled), QStringLiteral("empty"));
         QCOMPARE(face(rolled)->valueInterface()->currentValue().toInt(), 0);
     }
 
@@ -231,12 +241,14 @@ class AccessibilityTest : public WindowTest {
         const Place pile{Group::End, 1};
         std::size_t next = 0;
         for (int rolls = 1; rolls <= 5; ++rolls) {
-            // New Game left the focus on Roll Dice; from the board, Shift+Tab goes back to it.
-            if (rolls > 1)
-                key(Qt::Key_Backtab, Qt::ShiftModifier);
+            // New Game left the focus on the board; Shift+Tab goes from there to Roll Dice.
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), roll);
             key(Qt::Key_Space);
             QCOMPARE(window->board().rollCount, rolls);
+            QVERIFY2(
+                window->lastAnnouncement().startsWith(QStringLiteral("Roll %1 of 5: ").arg(rolls)),
+                qPrintable(window->lastAnnouncement()));
             for (int k = 1; k <= 5; ++k) {
                 takeAndDrop(k, rolls == 1 && k == 5 ? pile : targets[next++]);
                 if (QTest::currentTestFailed())
@@ -283,6 +295,126 @@ class AccessibilityTest : public WindowTest {
         QCOMPARE(accessibleText(window->findChild<QLabel*>("lblRun"), QAccessible::Name),
                  QStringLiteral("Run score"));
         QCOMPARE(accessibleText(total, QAccessible::Name), QStringLiteral("Total score"));
+    }
+
+    // A screen reader leaves out a description that the name already holds (Orca
+    // compares them without case): every face on every place must still be heard,
+    // "Rolled die 3" showing a 3 and "4 of a Kind, slot 2" showing a 4 included.
+    void everyValueIsHeardWhateverTheNameHolds() {
+        window->fileNewGameClick();
+        for (Place p : allPlaces()) {
+            const QString name = accessibleText(place(p), QAccessible::Name).toLower();
+            for (std::int32_t v = 1; v <= 6; ++v) {
+                for (const std::string& file : {plainFace(v), selectedFace(v)}) {
+                    window->showFace(p, file);
+                    const QString said = description(p);
+                    QVERIFY2(said.contains(die(v)) && !name.contains(said.toLower()),
+                             qPrintable(name + " / " + said));
+                }
+            }
+        }
+    }
+
+    // What the window says, without moving the focus, after each thing a player does:
+    // the roll and its dice, a take, a drop, a click the rules refuse, the fifth roll
+    // with dice on the pile, and figuring, whose scores are said before the box of a new best.
+    void everyActionIsAnnounced() {
+        auto said = [this] { return window->lastAnnouncement(); };
+        auto dice = [this] {
+            QStringList all;
+            for (std::int32_t v : window->board().rollDie)
+                all << die(v);
+            return all.join(QStringLiteral(", "));
+        };
+        auto act = [this](Place p) { place(p)->press(); };
+        window->fileNewGameClick();
+        QCOMPARE(said(), QStringLiteral("New game."));
+        window->btnRollClick();
+        QCOMPARE(said(), QStringLiteral("Roll 1 of 5: %1.").arg(dice()));
+        const std::int32_t first = window->board().rollDie[0];
+        const std::int32_t second = window->board().rollDie[1];
+        window->btnRollClick();
+        QCOMPARE(said(), QStringLiteral("Nothing changed."));
+        act({Group::Straight, 1}); // nothing in hand
+        QCOMPARE(said(), QStringLiteral("Nothing changed."));
+        act({Group::Roll, 1});
+        QCOMPARE(said(), QStringLiteral("%1 in hand.").arg(first));
+        act({Group::Roll, 2}); // another die instead
+        QCOMPARE(said(), QStringLiteral("%1 in hand.").arg(second));
+        act({Group::End, 2});
+        QCOMPARE(said(), QStringLiteral("%1 placed on Use At End, place 2.").arg(second));
+        act({Group::Roll, 2}); // its place is empty now
+        QCOMPARE(said(), QStringLiteral("Nothing changed."));
+        act({Group::Roll, 1});
+        act({Group::End, 2}); // the pile's place is full
+        QCOMPARE(said(), QStringLiteral("Nothing changed."));
+        // The roll's last die placed: the player may roll again.
+        const std::vector<Place> targets = rowSlots();
+        std::size_t next = 0;
+        for (int n : {1, 3, 4}) {
+            act({Group::Roll, n});
+            act(targets[next++]);
+        }
+        act({Group::Roll, 5});
+        act(targets[next]);
+        QCOMPARE(said(), QStringLiteral("%1 placed on %2. All five dice placed: roll again.")
+                             .arg(window->board().cell(targets[next]))
+                             .arg(accessibleText(place(targets[next]), QAccessible::Name)));
+        ++next;
+        for (int roll = 2; roll <= 5; ++roll) {
+            clock.now += 1;
+            window->btnRollClick();
+            if (roll < 5) {
+                QCOMPARE(said(), QStringLiteral("Roll %1 of 5: %2.").arg(roll).arg(dice()));
+                for (int n = 1; n <= 5; ++n) {
+                    act({Group::Roll, n});
+                    act(targets[next++]);
+                }
+            }
+        }
+        QCOMPARE(said(), QStringLiteral("Roll 5 of 5: %1. The dice on Use At End are back in play.")
+                             .arg(dice()));
+
+        // Figuring with four rows full, the Full House among them, and two empty.
+        QString beforeTheBox;
+        const bool boxShown = withModal([this] { window->btnFigureClick(); },
+                                        [&](QWidget* box) {
+                                            beforeTheBox = said();
+                                            box->close();
+                                        });
+        const QString scores = said();
+        QVERIFY(scores.startsWith(QStringLiteral("Straight score: %1. Full House score: %2. ")
+                                      .arg(window->findChild<QLabel*>("lblStraight")->text(),
+                                           window->findChild<QLabel*>("lblFull")->text())));
+        QVERIFY2(scores.endsWith(
+                     QStringLiteral("No score for 3 of a Kind. Run score: 0. Total score: %1.")
+                         .arg(window->findChild<QLabel*>("lblTotal")->text())),
+                 qPrintable(scores));
+        QCOMPARE(boxShown, window->findChild<QLabel*>("lblTotal")->text().toInt() > 0);
+        if (boxShown)
+            QCOMPARE(beforeTheBox, scores);
+    }
+
+    // What the window says is a notification in a status bar, shown anew for every
+    // message, with the message as its name; a mouse player sees nothing of it.
+    void announcementsAreShownNotifications() {
+        auto* announcer = child<QWidget>(QStringLiteral("announcer"));
+        auto* message = child<QWidget>(QStringLiteral("announcement"));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(announcer);
+        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(message);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(note->role(), QAccessible::Notification);
+        QCOMPARE(note->parent()->object(), announcer);
+        QVERIFY(note->state().invisible);
+        window->fileNewGameClick();
+        QVERIFY(!note->state().invisible);
+        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("New game."));
+        window->btnRollClick();
+        const QImage before = shown(child<QWidget>(QStringLiteral("pnlMain")));
+        window->btnRollClick(); // refused: it says so, and shows nothing
+        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Nothing changed."));
+        QVERIFY(announcer->size().isEmpty() && message->size().isEmpty());
+        QCOMPARE(shown(child<QWidget>(QStringLiteral("pnlMain"))), before);
     }
 
     // A face that cannot be loaded leaves the place showing, and telling, what it had.

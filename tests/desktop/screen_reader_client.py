@@ -170,7 +170,7 @@ class Session:
         pips, _ = self.value(name)
         since = self.reader.mark()
         self.act(name, how, roll_dice_on)
-        expect(self.value(name) == (pips, "%d, in hand" % pips),
+        expect(self.value(name) == (pips, "shows %d, in hand" % pips),
                "%r reads %r after the take" % (name, self.value(name)))
         # The number of pips stays: only the words change. (The game sends a
         # value's change before its description's.)
@@ -183,7 +183,7 @@ class Session:
         print("== drop on %s by %s" % (name, how), flush=True)
         self.act(name, how, roll_dice_on)
         atspi.wait_for(lambda: self.value(source) == (0, "empty"), "%r emptied" % source)
-        expect(self.value(name) == (pips, str(pips)),
+        expect(self.value(name) == (pips, "shows %d" % pips),
                "%r reads %r after the drop" % (name, self.value(name)))
 
     def roll(self, number, keys):
@@ -195,7 +195,8 @@ class Session:
                                    "value of %r after roll %d" % (rolled(n), number))
         dice = [self.value(rolled(n)) for n in range(1, 6)]
         for pips, words in dice:
-            expect(1 <= pips <= 6 and words == str(pips), "a rolled die reads %r" % ((pips, words),))
+            expect(1 <= pips <= 6 and words == "shows %d" % pips,
+                   "a rolled die reads %r" % ((pips, words),))
         return [pips for pips, _ in dice]
 
     def run(self):
@@ -216,11 +217,14 @@ class Session:
         # The client's interest in events reaches the game over the bus.
         self.reader.settle(1.0)
 
-        print("== New Game by Alt+F, N", flush=True)
-        since = self.reader.mark()
+        print("== New Game by Alt+F, N, then Tab to Roll Dice", flush=True)
         self.menu("f", "n", "New Game")
+        # New Game leaves the focus where it was, on the board: Tab reaches Roll Dice.
+        self.reader.settle(1.0)
+        since = self.reader.mark()
+        self.keys("Tab")
         self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
-                               "focus on Roll Dice after New Game")
+                               "focus on Roll Dice after Tab")
 
         # The first roll makes the Straight but for its last die, which waits on
         # the pile until the fifth roll; the other rows fill in order.
@@ -308,10 +312,8 @@ class Session:
         atspi.wait_closed(self.app, "How To Play")
 
         print("== New Game, then File > High Score by Alt+F, G", flush=True)
-        since = self.reader.mark()
         self.menu("f", "n", "New Game")
-        self.reader.wait_event(since, "object:state-changed:focused", "Roll Dice",
-                               "focus on Roll Dice after New Game")
+        atspi.wait_for(lambda: self.value(slot(0, 1)) == (0, "empty"), "the board emptied")
         self.menu("f", "g", "New Game")
         best = atspi.wait_window(self.app, "High Score")
         texts, buttons = atspi.read_window(best)

@@ -99,7 +99,10 @@ def play():
     wait_for(lambda: enabled(roll), "New Game enables Roll Dice")
 
     def face(node):
-        return node.description  # the die in words: "4", "4, in hand", "empty"
+        # The die in words: "4", "4, in hand" or "empty", from the description
+        # ("shows 4", "shows 4, in hand", "empty").
+        words = node.description
+        return words[len("shows "):] if words.startswith("shows ") else words
 
     rows = {row["text"]: [] for row in layout["rows"]}
     slots = {row["text"]: len(row["slots"]) for row in layout["rows"]}

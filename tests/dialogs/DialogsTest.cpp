@@ -10,6 +10,7 @@
 #include "RulesText.h"
 #include "frmPlay.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +109,7 @@ class DialogsTest : public QObject {
     void diePictureIsGreyAndShown();
     void okButton();
     void memoKeepsTextAndScroll();
+    void readAsTheyOpen();
 };
 
 void DialogsTest::memoHoldsTheRules() {
@@ -423,14 +425,19 @@ void DialogsTest::highScoreText() {
     form.setScore(123); // left over from an earlier showing
     form.setScore(score);
     QString shown;
+    QString described;
     QSize box;
     const Showing showing = showAndAct(form, [&](FixedDialog& d) {
         auto* label = d.findChild<QLabel*>(QStringLiteral("lblScore"));
         shown = label->text();
         box = label->size();
+        described = QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description);
     });
     QVERIFY(showing.reached);
     QCOMPARE(shown, text);
+    // A screen reader reads the best as the dialog opens: the number alone is too short a
+    // text for it to read out of the dialog by itself.
+    QCOMPARE(described, text);
     QCOMPARE(box, QSize(49, 29)); // wider text is cut off, the box does not grow
 }
 
@@ -560,6 +567,31 @@ void DialogsTest::memoKeepsTextAndScroll() {
     QVERIFY(two.reached);
     QCOMPARE(text, kRules + QStringLiteral(" my note"));
     QCOMPARE(scroll, scrolled);
+}
+
+// A screen reader reads a dialog's description as the dialog opens: About's notice,
+// which sits in a group box whose labels it would pass over, and the rules as the
+// memo holds them at that showing, without the lines of asterisks under the headings.
+void DialogsTest::readAsTheyOpen() {
+    TAboutForm about;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+             about.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+
+    TPlayForm rules;
+    QStringList lines = kRules.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('*')); });
+    QCOMPARE(lines.size(), 22);
+    QString first, second;
+    showAndAct(rules, [&](FixedDialog& d) {
+        first = QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description);
+        QTest::keyClicks(rules.Memo1, QStringLiteral("My note "));
+        d.accept();
+    });
+    showAndAct(rules, [&](FixedDialog& d) {
+        second = QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description);
+    });
+    QCOMPARE(first, lines.join(QLatin1Char('\n')));
+    QCOMPARE(second, QStringLiteral("My note ") + first);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -166,10 +166,12 @@ class Keyboard final : public Hands {
   public:
     explicit Keyboard(MainWindow& main) : main_(main) {}
 
-    // File > New Game by its access keys; the focus then waits on Roll Dice.
+    // File > New Game by its access keys. It leaves the focus where it was: in a game
+    // just started, on the board's first place, from where Tab reaches Roll Dice.
     void newGame() {
         main_.chooseByKeys(QStringLiteral("f"), QStringLiteral("n"));
-        atRollDice_ = true;
+        justStarted_ = true;
+        atRollDice_ = false;
     }
 
     void actOn(int place, bool rollDiceOn) override {
@@ -200,10 +202,13 @@ class Keyboard final : public Hands {
 
     void rollDice() override {
         QStringList keys;
-        if (!atRollDice_)
+        if (justStarted_)
+            keys << QStringLiteral("Tab");
+        else if (!atRollDice_)
             keys << QStringLiteral("ctrl+Home") << QStringLiteral("Down") << QStringLiteral("Down");
         type(keys << QStringLiteral("space"));
         atRollDice_ = true;
+        justStarted_ = false;
     }
 
     // Roll Dice is off by now and the keys pass over it: the pile, then the button.
@@ -219,6 +224,7 @@ class Keyboard final : public Hands {
 
     MainWindow& main_;
     bool atRollDice_ = false;
+    bool justStarted_ = false;
 };
 
 // The player's view of the board: what each place holds and shows, kept by the

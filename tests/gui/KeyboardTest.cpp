@@ -83,13 +83,34 @@ class KeyboardTest : public WindowTest {
         return true;
     }
 
-    // Places the rolled dice of one roll in the next free row slots, without touching the focus.
+    // Places the rolled dice of one roll in the next free row slots by mouse clicks.
     void placeRoll(std::size_t& next) {
         const std::vector<Place> targets = rowSlots();
         for (int n = 1; n <= 5; ++n) {
-            place({Group::Roll, n})->press();
-            place(targets.at(next++))->press();
+            clickOn(place({Group::Roll, n}));
+            clickOn(place(targets.at(next++)));
         }
+    }
+
+    // Whether the 4 pixels around a control, where its mark would be, are all navy.
+    bool bandIsNavy(const QImage& shot, const QWidget* control) {
+        const QRect inside = control->geometry();
+        const QRect band = inside.adjusted(-4, -4, 4, 4);
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (!inside.contains(x, y) && shot.pixel(x, y) != qRgb(0, 0, 128))
+                    return false;
+        return true;
+    }
+
+    // The mark around a button, as the board shows it after the button took the focus
+    // by key: what the button draws inside itself is the style's and is left out.
+    MarkSeen buttonMark(const QImage& unmarked, QImage marked, QWidget* button) {
+        const QRect inside = button->geometry();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                marked.setPixel(x, y, unmarked.pixel(x, y));
+        return markAround(unmarked, marked, inside, 1);
     }
 
   private slots:
@@ -187,10 +208,10 @@ class KeyboardTest : public WindowTest {
     // board: one stop for all 33 places. Shift+Tab goes the other way.
     void theBoardIsOneStopOfTheTabChain() {
         newGame();
-        QCOMPARE(focusName(), QStringLiteral("btnRoll")); // where New Game leaves it
+        QCOMPARE(focusName(), QStringLiteral("imgRoll1")); // the first stop, and New Game left it
         window->setFigureEnabled(true);
-        key(Qt::Key_Right);
-        key(Qt::Key_Down);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+            key(k);
         QCOMPARE(focusName(), QStringLiteral("imgFive1"));
         QStringList forward, backward;
         for (int i = 0; i < 3; ++i) {
@@ -276,6 +297,7 @@ class KeyboardTest : public WindowTest {
     // The buttons take Enter as well as Space; Space was theirs already.
     void enterPressesTheButtons() {
         newGame();
+        key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("btnRoll"));
         key(Qt::Key_Return);
         QCOMPARE(window->board().rollCount, 1);
@@ -287,10 +309,17 @@ class KeyboardTest : public WindowTest {
         QCOMPARE(child<QLabel>(QStringLiteral("lblTotal"))->text(), QStringLiteral("0"));
     }
 
-    // New Game leaves the focus on Roll Dice; the fifth roll, turning Roll Dice
-    // off, hands it to the first rolled die; earlier rolls leave it where it is.
+    // New Game leaves the focus where it was; Tab then reaches Roll Dice, the first
+    // stop of the chain, and Space rolls. Takes and drops by mouse leave the focus
+    // there, so Space rolls again; the fifth roll, turning Roll Dice off, hands the
+    // focus to the first rolled die.
     void theFocusWaitsWhereThePlayGoesOn() {
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+            key(k);
+        QCOMPARE(focusName(), QStringLiteral("imgStr2"));
         newGame();
+        QCOMPARE(focusName(), QStringLiteral("imgStr2"));
+        key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("btnRoll"));
         std::size_t next = 0;
         for (int roll = 1; roll <= 4; ++roll) {
@@ -299,6 +328,7 @@ class KeyboardTest : public WindowTest {
             QCOMPARE(window->board().rollCount, roll);
             QCOMPARE(focusName(), QStringLiteral("btnRoll"));
             placeRoll(next);
+            QCOMPARE(focusName(), QStringLiteral("btnRoll"));
         }
         key(Qt::Key_Space);
         QCOMPARE(window->board().rollCount, 5);
@@ -308,6 +338,40 @@ class KeyboardTest : public WindowTest {
         QCOMPARE(focusName(), QStringLiteral("btnFigure"));
         key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("imgRoll1"));
+    }
+
+    // The two buttons are marked as the places are, plainly, once the keys reach
+    // them, and never for a click.
+    void theButtonsAreMarkedForTheKeyboardOnly() {
+        newGame();
+        window->setFigureEnabled(true);
+        QWidget* roll = child<QWidget>(QStringLiteral("btnRoll"));
+        QWidget* figure = child<QWidget>(QStringLiteral("btnFigure"));
+        // A game by mouse: a roll, a take, a drop and figuring leave no mark anywhere.
+        clickOn(roll);
+        clickOn(place({Group::Roll, 1}));
+        clickOn(place({Group::Straight, 1}));
+        clickOn(figure);
+        QCOMPARE(focusName(), QStringLiteral("btnFigure"));
+        const QImage unmarked = board();
+        QVERIFY(gapsAreNavy(unmarked));
+        for (QWidget* button : {roll, figure})
+            QVERIFY2(bandIsNavy(unmarked, button), qPrintable(button->objectName()));
+
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("imgRoll1"));
+        for (QWidget* button : {roll, figure}) {
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            const MarkSeen seen = buttonMark(unmarked, board(), button);
+            QVERIFY2(seen.problem().isEmpty(), qPrintable(seen.problem()));
+            QVERIFY2(seen.thinnestSide >= 2, qPrintable(QString::number(seen.thinnestSide)));
+            QVERIFY2(seen.contrastWithNavy >= 3,
+                     qPrintable(QString::number(seen.contrastWithNavy)));
+        }
+        // A click puts the mark away, on the button that has the focus too.
+        clickOn(figure);
+        QVERIFY(bandIsNavy(board(), figure));
     }
 
     // A player who only points never sees a mark, whatever holds the focus; the
