@@ -3,7 +3,7 @@
 // environment: exit status 0 when it can, 1 with SDL's reason on standard output when it cannot.
 // play.sh asks it before it starts the game.
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 #include <iostream>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WindowSystemGuard.h"
+#include "app/WindowSystemGuard.h"
 
 #include <QByteArray>
 #include <QString>

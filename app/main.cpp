@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "AboutForm.h"
-#include "ErrorBox.h"
-#include "HighScoreForm.h"
-#include "Language.h"
-#include "MainDice.h"
-#include "WindowSystemGuard.h"
-#include "frmPlay.h"
+#include "app/WindowSystemGuard.h"
+#include "ui/AboutForm.h"
+#include "ui/ErrorBox.h"
+#include "ui/HighScoreForm.h"
+#include "ui/Language.h"
+#include "ui/MainDice.h"
+#include "ui/frmPlay.h"
 
 #include <QApplication>
 

@@ -14,18 +14,18 @@
 // (N / 20 New Games); and face files made to cost a reader the most their size
 // allows, one kind after another under all thirteen names.
 
-#include "AboutForm.h"
-#include "AssetNames.h"
-#include "DieImage.h"
 #include "FixedClock.h"
-#include "HighScoreForm.h"
 #include "HostileFaces.h"
-#include "Language.h"
-#include "MainDice.h"
 #include "Robustness.h"
 #include "SoundsTestAccess.h"
 #include "Stats.h"
-#include "frmPlay.h"
+#include "assets/AssetNames.h"
+#include "ui/AboutForm.h"
+#include "ui/DieImage.h"
+#include "ui/HighScoreForm.h"
+#include "ui/Language.h"
+#include "ui/MainDice.h"
+#include "ui/frmPlay.h"
 
 #include <QApplication>
 #include <QBuffer>

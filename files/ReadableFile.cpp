@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ReadableFile.h"
+#include "files/ReadableFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BoardState.h"
+#include "game/BoardState.h"
 
 #include <span>
 #include <stdexcept>

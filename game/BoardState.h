@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AssetNames.h"
+#include "assets/AssetNames.h"
 
 #include <array>
 #include <cstdint>

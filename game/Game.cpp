@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Game.h"
+#include "game/Game.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BoardState.h"
-#include "Dice.h"
-#include "Ports.h"
+#include "game/BoardState.h"
+#include "game/Dice.h"
+#include "game/Ports.h"
 
 namespace quintumble {
 

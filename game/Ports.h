@@ -4,7 +4,7 @@
 // The rules reach the screen, the sounds, the high score file and the clock
 // only through these interfaces, so that they can be tested without any of them.
 
-#include "BoardState.h"
+#include "game/BoardState.h"
 
 #include <cstdint>
 #include <string>

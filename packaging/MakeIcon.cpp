@@ -2,7 +2,7 @@
 // Writes the application icon into a hicolor theme folder: PNG files at the
 // sizes the build asks for, each drawn at its own resolution, and an SVG of the
 // same shape.
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QDir>
 #include <QFile>

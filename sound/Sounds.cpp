@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 #include <SDL.h>
 

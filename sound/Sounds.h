@@ -5,8 +5,8 @@
 // knows about Qt or the rules: the main window owns one Sounds and forwards the rules' requests
 // to it.
 
-#include "AssetNames.h"
-#include "WaveFile.h"
+#include "assets/AssetNames.h"
+#include "sound/WaveFile.h"
 
 #include <cstdint>
 #include <string>

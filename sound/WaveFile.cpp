@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "WaveFile.h"
+#include "sound/WaveFile.h"
 
-#include "ReadableFile.h"
+#include "files/ReadableFile.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "HighScoreFile.h"
+#include "store/HighScoreFile.h"
 
-#include "ReadableFile.h"
+#include "files/ReadableFile.h"
 
 #include <array>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "AboutForm.h"
+#include "ui/AboutForm.h"
 
-#include "BitBtn.h"
-#include "Language.h"
-#include "Pictures.h"
+#include "ui/BitBtn.h"
+#include "ui/Language.h"
+#include "ui/Pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>

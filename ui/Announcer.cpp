@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Announcer.h"
+#include "ui/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

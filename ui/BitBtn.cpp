@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BitBtn.h"
+#include "ui/BitBtn.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "BoardPanel.h"
+#include "ui/BoardPanel.h"
 
-#include "DieImage.h"
+#include "ui/DieImage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

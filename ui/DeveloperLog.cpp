@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DeveloperLog.h"
+#include "ui/DeveloperLog.h"
 
 // Debug messages are off by default: the player's terminal stays as quiet as ever.
 Q_LOGGING_CATEGORY(logStore, "quintumble.store", QtInfoMsg)

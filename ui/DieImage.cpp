@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "DieImage.h"
+#include "ui/DieImage.h"
 
-#include "DeveloperLog.h"
-#include "FaceFile.h"
-#include "Pictures.h"
+#include "ui/DeveloperLog.h"
+#include "ui/FaceFile.h"
+#include "ui/Pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FaceFile.h"
+#include "ui/FaceFile.h"
 
 #include <QImage>
 #include <QWidget>

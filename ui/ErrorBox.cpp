@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "FaceFile.h"
+#include "ui/FaceFile.h"
 
-#include "DeveloperLog.h"
-#include "ReadableFile.h"
+#include "files/ReadableFile.h"
+#include "ui/DeveloperLog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FixedDialog.h"
+#include "ui/FixedDialog.h"
 
-#include "Look.h"
+#include "ui/Look.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

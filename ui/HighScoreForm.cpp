@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "HighScoreForm.h"
+#include "ui/HighScoreForm.h"
 
-#include "BitBtn.h"
-#include "Look.h"
+#include "ui/BitBtn.h"
+#include "ui/Look.h"
 
 namespace quintumble {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Language.h"
+#include "ui/Language.h"
 
 #include <QCoreApplication>
 #include <QFile>

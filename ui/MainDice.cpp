@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "MainDice.h"
+#include "ui/MainDice.h"
 
-#include "AboutForm.h"
-#include "Announcer.h"
-#include "BoardPanel.h"
-#include "DeveloperLog.h"
-#include "ErrorBox.h"
-#include "HighScoreForm.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "frmPlay.h"
+#include "ui/AboutForm.h"
+#include "ui/Announcer.h"
+#include "ui/BoardPanel.h"
+#include "ui/DeveloperLog.h"
+#include "ui/ErrorBox.h"
+#include "ui/HighScoreForm.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
+#include "ui/frmPlay.h"
 
 #include <QAction>
 #include <QApplication>

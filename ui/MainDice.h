@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DieImage.h"
-#include "Game.h"
-#include "HighScoreFile.h"
-#include "Sounds.h"
-#include "StoredScoreFile.h"
+#include "game/Game.h"
+#include "sound/Sounds.h"
+#include "store/HighScoreFile.h"
+#include "ui/DieImage.h"
+#include "ui/StoredScoreFile.h"
 
 #include <QImage>
 #include <QMainWindow>

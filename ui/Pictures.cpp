@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "StoredScoreFile.h"
+#include "ui/StoredScoreFile.h"
 
-#include "DeveloperLog.h"
+#include "ui/DeveloperLog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HighScoreFile.h"
-#include "Ports.h"
+#include "game/Ports.h"
+#include "store/HighScoreFile.h"
 
 namespace quintumble {
 

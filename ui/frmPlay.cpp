@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "frmPlay.h"
+#include "ui/frmPlay.h"
 
-#include "BitBtn.h"
+#include "ui/BitBtn.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

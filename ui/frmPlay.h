@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FixedDialog.h"
+#include "ui/FixedDialog.h"
 
 class QPlainTextEdit;
 

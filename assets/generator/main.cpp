@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // quintumble_make_assets OUTDIR: writes the die face bitmaps and the two
 // sounds the game reads from its working directory. Same bytes on every run.
-#include "AssetNames.h"
 #include "Bitmap.h"
 #include "DiceSounds.h"
 #include "DieFaces.h"
 #include "Wave.h"
+#include "assets/AssetNames.h"
 
 #include <cstddef>
 #include <cstdint>

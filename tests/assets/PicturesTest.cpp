@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The pictures the main window carries, checked against their descriptions pixel by pixel.
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QMap>
 #include <QSet>

@@ -2,10 +2,10 @@
 // The main window on a screen of twice the usual density (QT_SCALE_FACTOR=2,
 // set by the test's environment): the layout grows as one, and the pictures the
 // window carries are drawn at the full density instead of being blown up.
-#include "AboutForm.h"
 #include "BoardLayout.h"
 #include "GuiSupport.h"
-#include "Pictures.h"
+#include "ui/AboutForm.h"
+#include "ui/Pictures.h"
 
 #include <QLabel>
 

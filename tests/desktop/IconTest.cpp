@@ -2,7 +2,7 @@
 // The icon files the build writes into its hicolor theme folder: every size is
 // the six-pip die, the caption icon's look at 32, drawn at its own resolution
 // above it, and the SVG draws the same die as the PNG files.
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,13 +2,13 @@
 // The About, How To Play and High Score dialogs on the offscreen platform: real widgets,
 // real key and mouse events through their windows, real pixels.
 
-#include "AboutForm.h"
-#include "FixedDialog.h"
-#include "HighScoreForm.h"
 #include "Modal.h"
-#include "Pictures.h"
 #include "RulesText.h"
-#include "frmPlay.h"
+#include "ui/AboutForm.h"
+#include "ui/FixedDialog.h"
+#include "ui/HighScoreForm.h"
+#include "ui/Pictures.h"
+#include "ui/frmPlay.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // comparing digit strings instead of accumulating, so it shares no arithmetic
 // with the reader under test.
 
-#include "HighScoreFile.h"
+#include "store/HighScoreFile.h"
 
 #include <cstddef>
 #include <cstdint>

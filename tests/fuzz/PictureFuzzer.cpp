@@ -7,7 +7,7 @@
 // never crash, hang or allocate beyond the limits that LLVMFuzzerInitialize
 // sets for the campaign.
 
-#include "FaceFile.h"
+#include "ui/FaceFile.h"
 
 #include <QFile>
 #include <QGuiApplication>

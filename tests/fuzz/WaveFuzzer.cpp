@@ -6,7 +6,7 @@
 // second reading, or throw SoundError naming the file; it must never crash,
 // hang or allocate beyond the limits that LLVMFuzzerInitialize sets.
 
-#include "WaveFile.h"
+#include "sound/WaveFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // the face each place shows, and sounds and a score file that record their use.
 
 #include "FixedClock.h"
-#include "Game.h"
 #include "GameTestAccess.h"
+#include "game/Game.h"
 
 #include <map>
 #include <set>

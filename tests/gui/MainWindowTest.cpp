@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "AboutForm.h"
 #include "BoardLayout.h"
-#include "ErrorBox.h"
 #include "GuiSupport.h"
-#include "HighScoreForm.h"
 #include "Oracle.h"
-#include "Pictures.h"
 #include "WholeGame.h"
-#include "frmPlay.h"
+#include "ui/AboutForm.h"
+#include "ui/ErrorBox.h"
+#include "ui/HighScoreForm.h"
+#include "ui/Pictures.h"
+#include "ui/frmPlay.h"
 
 #include <QAction>
 #include <QLabel>

@@ -7,8 +7,8 @@
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy quintumble_language_shots FOLDER
 
 #include "GuiSupport.h"
-#include "Language.h"
 #include "WholeGame.h"
+#include "ui/Language.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>

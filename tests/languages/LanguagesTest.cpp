@@ -4,8 +4,8 @@
 // real fonts draw it.
 
 #include "GuiSupport.h"
-#include "Language.h"
 #include "RulesText.h"
+#include "ui/Language.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

@@ -4,11 +4,11 @@
 // after a first line "language<TAB>" and the language it chose. The language tests run it under
 // one locale after another.
 
-#include "ErrorBox.h"
-#include "FaceFile.h"
 #include "GuiSupport.h"
-#include "Language.h"
-#include "Sounds.h"
+#include "sound/Sounds.h"
+#include "ui/ErrorBox.h"
+#include "ui/FaceFile.h"
+#include "ui/Language.h"
 
 #include <QGroupBox>
 #include <QLabel>

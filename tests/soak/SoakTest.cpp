@@ -9,11 +9,11 @@
 // QUINTUMBLE_SOAK_SEED repeats a run (its seed is printed at the start and in
 // every failure); QUINTUMBLE_SOAK_EVENTS sets the number of events.
 
-#include "AboutForm.h"
 #include "GuiSupport.h"
-#include "HighScoreForm.h"
 #include "Robustness.h"
-#include "frmPlay.h"
+#include "ui/AboutForm.h"
+#include "ui/HighScoreForm.h"
+#include "ui/frmPlay.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 // The sound layer on real SDL2 audio: what is heard is checked on a recording of the mixed
 // output made by SDL's disk driver; the other cases run on the dummy driver.
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 #include "SoundsTestAccess.h"
 #include "Unprivileged.h"
 #include "WaveFixtures.h"

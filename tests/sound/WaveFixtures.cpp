@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WaveFixtures.h"
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // of its own, which is also the working directory, so the default relative
 // name "technical.dat" is what gets opened.
 
-#include "HighScoreFile.h"
+#include "store/HighScoreFile.h"
 #include "Unprivileged.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // The store's developer log: silent unless a developer turns it on, and then it
 // says why a best was not stored, while the file stays exactly as it was.
 
-#include "DeveloperLog.h"
-#include "StoredScoreFile.h"
+#include "ui/DeveloperLog.h"
+#include "ui/StoredScoreFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Ports.h"
+#include "game/Ports.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Game.h"
+#include "game/Game.h"
 
 namespace quintumble::test {
 

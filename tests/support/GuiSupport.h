@@ -5,13 +5,13 @@
 // the game's files, a fixed clock, the window with its dialogs, and the clicks and
 // pixels the tests look at. Their modal boxes are answered with Modal.h.
 
-#include "AboutForm.h"
-#include "DieImage.h"
 #include "FixedClock.h"
-#include "HighScoreForm.h"
-#include "MainDice.h"
 #include "Modal.h"
-#include "frmPlay.h"
+#include "ui/AboutForm.h"
+#include "ui/DieImage.h"
+#include "ui/HighScoreForm.h"
+#include "ui/MainDice.h"
+#include "ui/frmPlay.h"
 
 #include <QDir>
 #include <QTemporaryDir>

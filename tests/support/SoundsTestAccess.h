@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Sounds.h"
+#include "sound/Sounds.h"
 
 namespace quintumble::test {
 

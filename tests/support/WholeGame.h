@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BoardState.h"
+#include "game/BoardState.h"
 
 #include <array>
 #include <cstdint>
