@@ -236,14 +236,15 @@ def new_best_box():
     return None
 
 
-wait_for(lambda: total_label() or new_best_box(), "figuring shows a total or a new best")
-box = new_best_box()
+total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
+# The total is shown before the box opens, so the box is waited for. The player's best starts
+# at 0, so every total above it is a new best.
+box = wait_for(new_best_box, "a new best is congratulated") if total > 0 else new_best_box()
 if box is not None:
     check(any(n.name == "You Set A New High Score" for n in walk(box)),
           "the new best is congratulated")
     act(need("push button", "OK", box), opens_modal=True)
     wait_for(lambda: new_best_box() is None, "the congratulation closes")
-total = int(wait_for(total_label, "the total is shown").name.split(": ")[1])
 
 scores = {}
 for caption, dice in rows.items():
