@@ -82,26 +82,26 @@ if(NOT QUINTUMBLE_TEST_XTST)
     quintumble_test_tool_missing(libxtst6)
 endif()
 
-# The fuzzers are built by clang++ with its libFuzzer runtime; a clang++ without the runtime
-# is found at once by building a tiny fuzzer.
-find_program(QUINTUMBLE_FUZZ_CXX NAMES clang++ clang++-14 clang++-15 clang++-16 DOC "clang++ with libFuzzer")
-if(NOT QUINTUMBLE_FUZZ_CXX)
-    quintumble_test_tool_missing(clang)
-    quintumble_test_tool_missing(libclang-rt-dev)
-elseif(NOT QUINTUMBLE_FUZZ_CXX_WORKS STREQUAL QUINTUMBLE_FUZZ_CXX)
-    set(probe_dir ${CMAKE_BINARY_DIR}/CMakeFiles/fuzzer-probe)
-    file(WRITE ${probe_dir}/probe.cpp
-        "#include <cstddef>\n#include <cstdint>\n"
-        "extern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n")
-    execute_process(
-        COMMAND ${QUINTUMBLE_FUZZ_CXX} -std=c++20 -fsanitize=fuzzer,address,undefined probe.cpp -o probe
-        WORKING_DIRECTORY ${probe_dir}
-        RESULT_VARIABLE probe_result
-        OUTPUT_QUIET ERROR_QUIET)
-    if(probe_result EQUAL 0)
-        set(QUINTUMBLE_FUZZ_CXX_WORKS ${QUINTUMBLE_FUZZ_CXX} CACHE INTERNAL
-            "The clang++ that was seen to build libFuzzer targets")
-    else()
+# The fuzzers need clang with its libFuzzer runtime; a clang without the runtime is found at once
+# by building a tiny fuzzer.
+if(QUINTUMBLE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "  QUINTUMBLE_FUZZ needs clang, and this build folder compiles with "
+            "${CMAKE_CXX_COMPILER_ID}: use the clang preset (cmake --preset clang).")
+    endif()
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer,address,undefined)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer,address,undefined)
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles([[
+#include <cstddef>
+#include <cstdint>
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }
+]] QUINTUMBLE_LIBFUZZER_WORKS)
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    unset(CMAKE_REQUIRED_QUIET)
+    if(NOT QUINTUMBLE_LIBFUZZER_WORKS)
         quintumble_test_tool_missing(libclang-rt-dev)
     endif()
 endif()
