@@ -22,7 +22,10 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+import atspi  # noqa: E402
+from atspi import Failure  # noqa: E402
 
 CAPTION = "Quintumble v1.0 for Windows"
 # Keys are held and let go like a typist's, and a step's keys are sent about a second apart:
@@ -85,10 +88,6 @@ WORDS = {
 
 SLOTS = [5, 5, 5, 4, 3, 3]
 ROLL = [6, 4, 3, 2, 5]  # every roll at the frozen second
-
-
-class Failure(Exception):
-    pass
 
 
 class Orca:
@@ -177,11 +176,10 @@ class Player:
     def press(self, name):
         """A place's Press action, as a screen reader invokes it: the focus stays where it is."""
         place = self.places[name]
-        action = place.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
+        names = atspi.action_names(place)
         if "Press" not in names:
             raise Failure("%r offers no Press action: %r" % (name, names))
-        action.doAction(names.index("Press"))
+        atspi.act(place)
 
     # --- the table ---------------------------------------------------------------------
 
@@ -274,20 +272,9 @@ class Player:
         self.xdotool("windowactivate", "--sync", window)
         if self.orca.wait(0, [CAPTION]) is None:
             raise Failure("Orca did not name the game's window")
-        app = None
-        for _ in range(100):
-            app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Quintumble"), None)
-            if app:
-                break
-            time.sleep(0.1)
-        if app is None:
-            raise Failure("no application Quintumble on the accessibility bus")
-        stack = [app]
-        while stack:
-            node = stack.pop()
-            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                self.places[node.name] = node
-            stack.extend(child for child in node if child is not None)
+        app = atspi.application(seconds=10)
+        self.places = {node.name: node for node in atspi.walk(app)
+                       if node.getRoleName() == "push button"}
         # Orca reads the focused place once the window settles.
         time.sleep(2)
 
