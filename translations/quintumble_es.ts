@@ -464,7 +464,7 @@ El trío y la escalerilla valen 30 más la suma de los dados.</translation>
     <message>
         <source>All five dice placed: roll again.</source>
         <extracomment>Said after the last of a roll&apos;s five dice is put down, before the fifth roll.</extracomment>
-        <translation>Los cinco dados colocados: vuelve a tirar.</translation>
+        <translation>Ya están colocados los cinco dados: vuelve a tirar.</translation>
     </message>
     <message>
         <source>No score for %1.</source>

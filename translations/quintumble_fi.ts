@@ -444,7 +444,7 @@ Esimerkiksi täyskäsi 333&#xa0;55 antaa 50&#xa0;+&#xa0;19&#xa0;=&#xa0;69&#xa0;p
     <message>
         <source>Roll %1 of 5: %2.</source>
         <extracomment>What a screen reader says after a roll: %1 is which roll of the five it was, %2 the five dice from Rolled die 1 to Rolled die 5, like &quot;3, 5, 1, 6, 2&quot;.</extracomment>
-        <translation>Heitto %1/5: %2.</translation>
+        <translation>Heitto %1 viidestä: %2.</translation>
     </message>
     <message>
         <source>The dice on %1 are back in play.</source>

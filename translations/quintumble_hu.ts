@@ -449,7 +449,7 @@ A&#xa0;drill és a&#xa0;rövid sor 30&#xa0;pontot ér, plusz a&#xa0;kockák öss
     <message>
         <source>The dice on %1 are back in play.</source>
         <extracomment>Said after the fifth roll when dice wait on the pile: they can now go to the rows. %1 is the pile&apos;s name as the board&apos;s places have it, &quot;Use At End&quot;.</extracomment>
-        <translation>Az „%1” kockái újra játékban vannak.</translation>
+        <translation>Újra játékban vannak a kockák innen: %1.</translation>
     </message>
     <message>
         <source>%1 in hand.</source>

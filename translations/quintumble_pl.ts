@@ -464,7 +464,7 @@ Trójka i&#xa0;mały strit dają po 30&#xa0;punktów plus sumę&#xa0;oczek.</tra
     <message>
         <source>All five dice placed: roll again.</source>
         <extracomment>Said after the last of a roll&apos;s five dice is put down, before the fifth roll.</extracomment>
-        <translation>Wszystkie pięć kości położone: rzucaj dalej.</translation>
+        <translation>Położono wszystkie pięć kości: rzucaj dalej.</translation>
     </message>
     <message>
         <source>No score for %1.</source>

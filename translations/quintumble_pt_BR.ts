@@ -464,7 +464,7 @@ A trinca e a escadinha valem 30 mais a soma dos dados.</translation>
     <message>
         <source>All five dice placed: roll again.</source>
         <extracomment>Said after the last of a roll&apos;s five dice is put down, before the fifth roll.</extracomment>
-        <translation>Os cinco dados colocados: role de novo.</translation>
+        <translation>Os cinco dados foram colocados: role de novo.</translation>
     </message>
     <message>
         <source>No score for %1.</source>

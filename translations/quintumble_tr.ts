@@ -444,7 +444,7 @@ Dörtlü, zarların toplamına ek olarak 40&#xa0;puan kazandırır.
     <message>
         <source>Roll %1 of 5: %2.</source>
         <extracomment>What a screen reader says after a roll: %1 is which roll of the five it was, %2 the five dice from Rolled die 1 to Rolled die 5, like &quot;3, 5, 1, 6, 2&quot;.</extracomment>
-        <translation>Atış %1/5: %2.</translation>
+        <translation>Atış %1 (toplam 5): %2.</translation>
     </message>
     <message>
         <source>The dice on %1 are back in play.</source>
