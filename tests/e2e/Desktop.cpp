@@ -354,7 +354,9 @@ qint64 Game::faketimeChild() const {
 Game::~Game() {
     if (process_.state() != QProcess::NotRunning) {
         // faketime cleans up when its child ends, not when it is killed itself.
-        const qint64 game = underFaketime_ && gamePid_ == 0 ? faketimeChild() : gamePid_;
+        qint64 game = gamePid_;
+        if (game == 0)
+            game = underFaketime_ ? faketimeChild() : process_.processId();
         if (game > 0)
             ::kill(static_cast<pid_t>(game), SIGKILL);
         if (!process_.waitForFinished(5000)) {
