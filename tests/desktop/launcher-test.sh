@@ -27,7 +27,9 @@ EOF
 
 # Another user, for what a player must not be steered by: nobody when the tests
 # run as root (who then needs to reach the installed launcher), else the player.
-runner=()
+# accounts_seen is what play adds to the launcher's clean environment so that it
+# sees the made-up accounts below.
+runner=() accounts_seen=()
 if [[ $(id -u) -eq 0 ]]; then
     chmod 711 "$work"
     other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
@@ -38,12 +40,19 @@ fi
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
+# Every Debian system lets others through its root folder; a chroot unpacked into
+# a private temporary folder may not, and then each row another user plays fails
+# for that alone.
+if [[ $(id -u) -eq 0 ]]; then
+    check "another user can run a program here (/ has mode $(stat -c %a /))" "${other[@]}" /usr/bin/true
+fi
+
 # Runs the launcher for a player with a given HOME (and optionally
 # XDG_DATA_HOME) in a clean environment, through $runner when that is set;
 # its status is in $status.
 play() { # play HOME [XDG_DATA_HOME]
     rm -f "$record" "$record.where"
-    local environment=(HOME="$1" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record")
+    local environment=(HOME="$1" PATH=/usr/bin:/bin QUINTUMBLE_TEST_RECORD="$record" "${accounts_seen[@]}")
     [[ $# -ge 2 ]] && environment+=(XDG_DATA_HOME="$2")
     status=0
     (umask 022 && "${runner[@]}" env -i "${environment[@]}" "$launcher" --first "second arg") \
@@ -367,11 +376,12 @@ SWAP
     [[ $swaps -gt 0 && $inside -eq 0 && $others -eq 0 && $(cat "$secret/diary") == mine ]]
 }
 
-# Accounts of a made-up machine, seen by what runs through `accounts` (in a
-# mount namespace of its own): alice has a private group, as Debian gives each
-# user, and is the only one "studio" lists; bob and carol share "users"; dave's
-# own group lists bob too; no one is in "games", a group only a program that is
-# set to it could act as.
+# Accounts of a made-up machine, seen by what runs through `accounts`: alice has
+# a private group, as Debian gives each user, and is the only one "studio" lists;
+# bob and carol share "users"; dave's own group lists bob too; no one is in
+# "games", a group only a program that is set to it could act as. nss_wrapper
+# answers the account look-ups from these files, so no mount is needed and the
+# test also runs in a chroot whose root is no mount point.
 if [[ $(id -u) -eq 0 ]]; then
     mkdir "$work/accounts"
     cat >"$work/accounts/passwd" <<'EOF'
@@ -392,13 +402,13 @@ games:x:4252:
 nogroup:x:65534:
 EOF
 fi
-# shellcheck disable=SC2016 # the inner shells expand those
+# A sanitizer build's launcher would refuse a library loaded before its runtime.
+made_up=(LD_PRELOAD=libnss_wrapper.so NSS_WRAPPER_PASSWD="$work/accounts/passwd"
+    NSS_WRAPPER_GROUP="$work/accounts/group" ASAN_OPTIONS=verify_asan_link_order=0)
 accounts() { # accounts COMMAND...
-    unshare --mount --propagation private -- sh -ec 'mount --bind "$0/passwd" /etc/passwd
-mount --bind "$0/group" /etc/group
-exec "$@"' "$work/accounts" "$@"
+    env "${made_up[@]}" "$@"
 }
-# shellcheck disable=SC2016
+# shellcheck disable=SC2016 # the inner shell expands those
 as_player() { # as_player NAME COMMAND...: COMMAND run by one of the made-up accounts
     accounts sh -ec 'exec setpriv --reuid="$0" --regid="$(id -g "$0")" --init-groups -- "$@"' "$@"
 }
@@ -433,12 +443,13 @@ row_way_to_the_folder_checked() {
         d="$work/way$n"
         mkdir -m 700 "$d"
         eval "$setup"
-        runner=() record="$work/record"
+        runner=() accounts_seen=() record="$work/record"
         if [[ -n $player ]]; then
-            runner=(as_player "$player") record="$d/record" # where the player's game can write
+            runner=(as_player "$player") accounts_seen=("${made_up[@]}")
+            record="$d/record" # where the player's game can write
         fi
         play "$work" "$d"
-        runner=()
+        runner=() accounts_seen=()
         expected=$(eval "echo \"$expected\"")
         if [[ $expected == starts ]]; then
             started_in "$d/quintumble" && stocked "$d/quintumble" && continue
