@@ -45,7 +45,7 @@ unset QT_ACCESSIBILITY NO_AT_BRIDGE
 # In a sanitizer build: faketime is preloaded ahead of the sanitizer's runtime,
 # and the bus library's buffers are not ours to free.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../e2e/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp"
 
 # The client judges the dice and the scores by the tests' own oracle.
 export QUINTUMBLE_ORACLE=$build/tests/support/quintumble_oracle
