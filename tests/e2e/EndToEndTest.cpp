@@ -627,7 +627,7 @@ class EndToEndTest : public QObject {
             MainWindow main(game);
             Mouse mouse(main);
             Player player(main, mouse, false);
-            keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
+            main.chooseByKeys(QStringLiteral("f"), QStringLiteral("n"));
             player.newGameShown(QStringLiteral("New Game"));
 
             const Figured figured = playWholeGame(game, mouse, player);
@@ -1057,7 +1057,7 @@ class EndToEndTest : public QObject {
             MainWindow main(game);
             Mouse mouse(main);
             Player player(main, mouse, false);
-            keys(main.window(), {QStringLiteral("alt+f"), QStringLiteral("n")});
+            main.chooseByKeys(QStringLiteral("f"), QStringLiteral("n"));
             player.newGameShown(QStringLiteral("New Game"));
             answerBox(game, playWholeGame(game, mouse, player).box);
 
