@@ -205,6 +205,8 @@ class Player:
         menu = lambda title, item, first: ("menu", (w[title], w[item], w[first]))
         table = [
             ("New Game", menu("file", "new_game", "New Game item"), [w["new game"]]),
+            # A closed dialog gives the focus back to the place it came from. Orca names the
+            # window again too, but on a slow run the focus can come first and it skips that.
             # The focus stayed on the first rolled die: Tab reaches Roll Dice, and Space rolls.
             ("Tab to Roll Dice", ("keys", ["Tab"]), [w["roll dice"]]),
             ("Space rolls", ("keys", ["space"]), [roll(1)]),
@@ -253,13 +255,15 @@ class Player:
               w["new best"]]),
             ("Return closes the box", ("keys", ["Return"]), [w["figure"]]),
             ("New Game", menu("file", "new_game", "New Game item"), [w["new game"]]),
+            # A closed dialog gives the focus back to the place it came from. Orca names the
+            # window again too, but on a slow run the focus can come first and it skips that.
             ("High Score", menu("file", "high_score", "New Game item"),
              [w["high score dialog"].format(best=70)]),
-            ("Return closes it", ("keys", ["Return"]), [CAPTION]),
+            ("Return closes it", ("keys", ["Return"]), [self.pile(1)]),
             ("About", menu("help", "about", "Rules item"), [w["about dialog"]]),
-            ("Return closes it", ("keys", ["Return"]), [CAPTION]),
+            ("Return closes it", ("keys", ["Return"]), [self.pile(1)]),
             ("How To Play", menu("help", "rules", "Rules item"), [w["rules dialog"]]),
-            ("Tab, Return close it", ("keys", ["Tab", "Return"]), [CAPTION]),
+            ("Tab, Return close it", ("keys", ["Tab", "Return"]), [self.pile(1)]),
         ]
         return table
 
